@@ -1,0 +1,32 @@
+#pragma once
+// Private-profile (INI) files with the classic lookup rules: sections and keys without
+// regard to case, the first match wins, the value is the text after the first "=" trimmed
+// of blanks, values cut at 16382 characters. Files are read as Windows-1252, or UTF-8 when
+// they are valid UTF-8, and written with CRLF line ends, as Windows-1252 when every
+// character fits, else UTF-8. Texts in and out of these functions are UTF-8.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tidepane {
+
+// Thrown by the writers when the file cannot be written (read-only file, missing folder).
+class IniWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value, or defaultText when the file, the section or the key is missing.
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultText, const std::string& fileName);
+
+// Replaces the value in place, or appends the key at the end of its section, or the section
+// at the end of the file; other lines stay as they were. Throws IniWriteError on failure.
+void WriteProfileString(std::string_view section, std::string_view key, std::string_view text,
+                        const std::string& fileName);
+
+// Removes the section with all its keys. Throws IniWriteError on failure.
+void DeleteProfileSection(std::string_view section, const std::string& fileName);
+
+}  // namespace tidepane

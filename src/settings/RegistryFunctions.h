@@ -1,0 +1,56 @@
+#pragma once
+// The settings store ("registry"): values addressed by one full key path such as
+// "HKEY_CURRENT_USER\Software\korvani\tidepane\Settings". Each root is a SQLite database:
+//   HKEY_CURRENT_USER   $XDG_CONFIG_HOME/korvani/tidepane/ (~/.config when unset)
+//   HKEY_LOCAL_MACHINE  the machine folder (MachineFolder())
+//   HKEY_CLASSES_ROOT   beside the current user's database
+// Key components and value names compare without regard to case and keep the case first
+// written. Every value is text. Reads never fail visibly: any problem reads "".
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tidepane {
+
+// The folder of the machine-wide store and the installed sample motifs: the environment
+// variable TIDEPANE_MACHINE_DIR when set, else the install prefix's data folder.
+std::string MachineFolder();
+
+// Handle of an opened key; closing happens when it goes out of scope.
+class RegistryKey;
+using RegistryKeyHandle = std::unique_ptr<RegistryKey>;
+
+// Walks a key path; with create set, missing keys are created. Empty on failure.
+RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create);
+
+// The value's text trimmed of blanks on both sides; "" when missing or on any failure.
+std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName);
+
+// Creates missing keys and writes the value. A text holding ";" of 16299 characters or more
+// is cut before the last ";" among its first 16299 characters. False (nothing written) on
+// failure: unknown root, unreadable or read-only store.
+bool WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text);
+
+// Deletes a key that has no subkeys, with its values (the platform's plain key deletion).
+// False when the key is missing, still has subkeys, or the store cannot be written.
+bool DeleteRegistryKey(std::string_view keyPath);
+
+// One value of a key, as listed for export.
+struct RegistryValue {
+    std::string name;
+    std::string text;
+};
+
+// A key and its values, in a depth-first listing of a subtree (for export).
+struct RegistryKeyListing {
+    std::string keyPath;  // full path with the root name, no trailing "\"
+    std::vector<RegistryValue> values;
+};
+
+// Every key of the subtree at keyPath with its values, parents before children, names in
+// case-insensitive order. Empty when the key does not exist.
+std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath);
+
+}  // namespace tidepane
