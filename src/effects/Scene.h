@@ -1,0 +1,126 @@
+#pragma once
+// The animation engine's state for the current motif, as far as the effects read it: canvas
+// size, picture placement, area geometry and boxes, one row of effect parameters per area,
+// the shared-setting flags and the motif-wide snow values. Scene setup fills it once per motif;
+// the live preview toolbox writes into the tables while an animation runs.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "effects/Geometry.h"
+
+namespace tidepane {
+
+// The effect names as every store and table holds them.
+namespace AreaEffect {
+inline constexpr std::string_view Ripple = "Ripple";
+inline constexpr std::string_view Snow = "Snow";
+inline constexpr std::string_view Bubble = "Bubble";
+inline constexpr std::string_view Smoke = "Smoke";
+inline constexpr std::string_view Delete = "Delete";
+inline constexpr std::string_view MarkRipple = "MarkRipple";
+inline constexpr std::string_view MarkSnow = "MarkSnow";
+inline constexpr std::string_view MarkBubble = "MarkBubble";
+inline constexpr std::string_view MarkSmoke = "MarkSmoke";
+}  // namespace AreaEffect
+
+// A motif has 15 areas; the per-area tables have 16 entries, entry i for area i + 1.
+inline constexpr int AreaCount = 15;
+inline constexpr int AreaTableSize = 16;
+
+template <typename T>
+using AreaTable = std::array<T, AreaTableSize>;
+
+struct Scene {
+    // Canvas: the display window's client area in pixels (W x H).
+    int CanvasWidth = 0;
+    int CanvasHeight = 0;
+
+    // Motif-wide values.
+    int FrameRate = 25;
+    int SnowCount = 0;
+    int SnowTurbulence = 0;
+    int SnowDirection = 0;
+    int SnowSpeed = 0;
+    int SnowTransparency = 0;
+    int SnowAmount = 0;
+
+    // Where the picture is drawn on the canvas and the area-point scale factors.
+    int PictureWidth = 0;
+    int PictureHeight = 0;
+    int PictureLeft = 0;
+    int PictureTop = 0;
+    float FactorX = 0.0F;
+    float FactorY = 0.0F;
+
+    // Area geometry. AreaEffects(i) is the effect of area i + 1 ("" for none).
+    AreaTable<std::string> AreaEffects{};
+    // Canvas points of every area, in area order (index = area number - 1).
+    std::vector<PathPoints> AreaPoints;
+    // The same points relative to the all-areas box, keyed by area number (1 ... 15).
+    std::map<int, PathPoints> AreaBoxPoints;
+    // Bounding box of every area with more than one point, keyed by area number.
+    std::map<int, cPathSize> AreaBoxes;
+    // Bounding box of all areas with more than one point.
+    int AreasLeft = 0;
+    int AreasTop = 0;
+    int AreasRight = 0;
+    int AreasBottom = 0;
+    // Bounding box of the wave areas only.
+    int WaveAreasLeft = 0;
+    int WaveAreasTop = 0;
+    int WaveAreasRight = 0;
+    int WaveAreasBottom = 0;
+
+    // Per-area parameter tables; in shared mode (Std...ForAll) entry 0 serves every area.
+    AreaTable<int> WaveCount{};
+    AreaTable<int> WaveAmp{};
+    AreaTable<int> WaveDirection{};
+    AreaTable<int> WaveFreq{};
+    AreaTable<int> WavePhase{};
+    AreaTable<int> WaveAsc{};
+    AreaTable<std::int32_t> WaveFrame{};       // the wave's frame counter t
+    AreaTable<std::int32_t> WaveFrameStart{};  // its value at the start of the motif
+
+    AreaTable<int> BubbleCount{};
+    AreaTable<int> BubbleSpeed{};
+    AreaTable<int> BubbleTurbulence{};
+    AreaTable<int> BubbleDirection{};
+    AreaTable<int> BubbleLifetime{};
+    AreaTable<int> BubbleTransparency{};
+    AreaTable<int> BubbleGravity{};
+
+    AreaTable<int> PuffCount{};
+    AreaTable<int> PuffSpeed{};
+    AreaTable<int> PuffDirection{};
+    AreaTable<int> PuffLifetime{};
+    AreaTable<int> PuffTransparency{};
+    AreaTable<int> PuffType{};
+    AreaTable<int> PuffGravity{};
+
+    AreaTable<bool> DeleteBubble{};
+    AreaTable<bool> DeleteSnow{};
+    AreaTable<bool> DeleteSmoke{};
+    AreaTable<bool> HideBubble{};
+    AreaTable<bool> HideSnow{};
+    AreaTable<bool> HideSmoke{};
+
+    // True when the motif has no per-area settings of that kind: entry 0 then holds the
+    // standard setting, used by all areas of the kind.
+    bool StdWaveForAll = true;
+    bool StdBubbleForAll = true;
+    bool StdSmokeForAll = true;
+    bool StdDeleteForAll = true;
+
+    // The effect of area number n (1 ... 15).
+    std::string_view EffectOf(int area) const { return AreaEffects[static_cast<std::size_t>(area - 1)]; }
+    // Width and height of the all-areas box.
+    int AreasWidth() const { return AreasRight - AreasLeft; }
+    int AreasHeight() const { return AreasBottom - AreasTop; }
+};
+
+}  // namespace tidepane

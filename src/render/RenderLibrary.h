@@ -1,0 +1,64 @@
+#pragma once
+// Binds libTidepaneRender by name at the first call of one of its routines: the copy next to
+// the program first, then the system's usual library search. A missing library or routine is
+// reported once through the message sink (stderr unless the application sets one) and the
+// call returns false, so the caller ends its frame work instead of crashing.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tidepane {
+
+class RenderLibrary {
+public:
+    using MessageSink = std::function<void(const std::string& message)>;
+
+    // The library's file name.
+    static constexpr const char* FileName = "libTidepaneRender.so";
+
+    // Looks for the library next to the running program, then by name alone.
+    RenderLibrary();
+    // Looks only at the given candidates, in order (a bare name uses the system's search).
+    explicit RenderLibrary(std::vector<std::string> candidates);
+    ~RenderLibrary();
+    RenderLibrary(const RenderLibrary&) = delete;
+    RenderLibrary& operator=(const RenderLibrary&) = delete;
+
+    void SetMessageSink(MessageSink sink);
+
+    // The library's DrawDibPixFaster; false (after one message) when it cannot be bound.
+    bool DrawDibPixFaster(std::uint8_t* dest, const std::uint8_t* src, std::int32_t destWidth,
+                          std::int32_t srcWidth, std::int32_t rows, std::int32_t x, std::int32_t y,
+                          std::int32_t k);
+    // The library's DrawSlices (records of three 32-bit integers); false as above.
+    bool DrawSlices(std::uint8_t* dest, const std::uint8_t* src, std::int32_t destWidth,
+                    std::int32_t srcWidth, std::int32_t x, std::int32_t y,
+                    const std::int32_t* slices, std::int32_t count);
+
+private:
+    struct Binding {
+        const char* name;
+        void* address = nullptr;
+        bool tried = false;
+    };
+
+    // The routine's address, binding the library and the routine on first use.
+    void* Resolve(Binding& binding);
+    bool OpenLibrary();
+    void Report(const std::string& message);
+
+    std::vector<std::string> candidates_;
+    MessageSink sink_;
+    void* handle_ = nullptr;
+    bool openTried_ = false;
+    Binding drawDibPixFaster_{"DrawDibPixFaster"};
+    Binding drawSlices_{"DrawSlices"};
+};
+
+// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+}  // namespace tidepane
