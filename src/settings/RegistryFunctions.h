@@ -7,9 +7,11 @@
 // Key components and value names compare without regard to case and keep the case first
 // written. Every value is text. Reads never fail visibly: any problem reads "".
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tidepane {
@@ -18,8 +20,24 @@ namespace tidepane {
 // variable TIDEPANE_MACHINE_DIR when set, else the install prefix's data folder.
 std::string MachineFolder();
 
+// The database file that holds the root named at the start of keyPath; "" for any other root.
+std::string RegistryDatabasePath(std::string_view keyPath);
+
+// An opened key: the database that holds it and its row there. A handle keeps no connection
+// open, so holding one blocks no other process.
+class RegistryKey {
+public:
+    RegistryKey(std::string databaseFile, std::int64_t id)
+        : databaseFile_(std::move(databaseFile)), id_(id) {}
+    const std::string& databaseFile() const { return databaseFile_; }
+    std::int64_t id() const { return id_; }
+
+private:
+    std::string databaseFile_;
+    std::int64_t id_;
+};
+
 // Handle of an opened key; closing happens when it goes out of scope.
-class RegistryKey;
 using RegistryKeyHandle = std::unique_ptr<RegistryKey>;
 
 // Walks a key path; with create set, missing keys are created. Empty on failure.
@@ -52,5 +70,10 @@ struct RegistryKeyListing {
 // Every key of the subtree at keyPath with its values, parents before children, names in
 // case-insensitive order. Empty when the key does not exist.
 std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath);
+
+// Creates every listed key and writes its values by the rules of WriteRegistryValue (for
+// import). Each database gets all of its changes in one transaction; false, with nothing
+// written, when a root is unknown or a store refuses.
+bool WriteRegistryTree(const std::vector<RegistryKeyListing>& keys);
 
 }  // namespace tidepane

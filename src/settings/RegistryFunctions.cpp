@@ -1,0 +1,180 @@
+#include "settings/RegistryFunctions.h"
+
+#include "settings/RegistryKeyPath.h"
+#include "settings/RegistryStore.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace tidepane {
+namespace {
+
+// A read sees a value through a buffer of this many characters, as the original store's
+// callers did.
+constexpr std::size_t kReadBufferChars = 16300;
+// A written ";" list of this many characters or more is cut back to whole items.
+constexpr std::size_t kListCutChars = 16299;
+
+// Byte length of the first n characters (UTF-8 sequences) of text; all of it when shorter.
+std::size_t PrefixBytes(std::string_view text, std::size_t n) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == n) return i;
+    }
+    return text.size();
+}
+
+// What a reader gets of a stored text: the read buffer holds its first 16300 characters
+// followed by blanks; it is cut at its first NUL or, without one, loses its last character;
+// then blanks are trimmed on both sides.
+std::string ThroughReadBuffer(std::string_view stored) {
+    auto buffer = stored.substr(0, PrefixBytes(stored, kReadBufferChars));
+    if (const auto nul = buffer.find('\0'); nul != std::string_view::npos) {
+        buffer = buffer.substr(0, nul);
+    } else {
+        buffer = buffer.substr(0, PrefixBytes(buffer, kReadBufferChars - 1));
+    }
+    const auto first = buffer.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(buffer.substr(first, buffer.find_last_not_of(' ') - first + 1));
+}
+
+// The text as it is stored: up to a NUL (a reader never sees past one), and a ";" list of
+// 16299 characters or more cut before the last ";" among its first 16299 characters, so it
+// loses whole trailing items only. A text whose first ";" lies beyond that point is no list
+// of short items and is kept whole.
+std::string_view StoredText(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    if (text.find(';') == std::string_view::npos) return text;
+    if (PrefixBytes(text, kListCutChars - 1) == text.size()) return text;  // shorter
+    const auto lastSemicolon = text.substr(0, PrefixBytes(text, kListCutChars)).rfind(';');
+    return lastSemicolon == std::string_view::npos ? text : text.substr(0, lastSemicolon);
+}
+
+struct FoundKey {
+    std::int64_t id;
+    std::string spelledPath;  // "\Name\Name" below the root, in the spelling first written
+};
+
+std::optional<FoundKey> FindKey(RegistryStore& store, const std::vector<std::string_view>& names) {
+    FoundKey found{RegistryStore::kRootKey, {}};
+    for (const auto name : names) {
+        const auto subkey = store.FindSubkey(found.id, name);
+        if (!subkey) return std::nullopt;
+        found.id = subkey->id;
+        found.spelledPath += '\\' + subkey->name;
+    }
+    return found;
+}
+
+std::optional<std::int64_t> CreateKey(RegistryStore& store,
+                                      const std::vector<std::string_view>& names) {
+    std::int64_t key = RegistryStore::kRootKey;
+    for (const auto name : names) {
+        const auto subkey = store.FindOrCreateSubkey(key, name);
+        if (!subkey) return std::nullopt;
+        key = subkey->id;
+    }
+    return key;
+}
+
+// Appends the key and, depth first, its subkeys; a key seen before (only possible in a
+// damaged file) is not listed again.
+void ListKey(RegistryStore& store, std::int64_t key, const std::string& path,
+             std::set<std::int64_t>& seen, std::vector<RegistryKeyListing>& listing) {
+    if (!seen.insert(key).second) return;
+    listing.push_back({path, store.Values(key)});
+    for (const auto& subkey : store.Subkeys(key)) {
+        ListKey(store, subkey.id, path + '\\' + subkey.name, seen, listing);
+    }
+}
+
+}  // namespace
+
+RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create) {
+    const auto path = ParseRegistryKeyPath(keyPath);
+    if (!path) return nullptr;
+    if (create) {
+        auto store = RegistryStore::OpenForWriting(path->databaseFile);
+        if (!store) return nullptr;
+        const auto key = CreateKey(*store, path->keyNames);
+        if (!key || !store->Commit()) return nullptr;
+        return std::make_unique<RegistryKey>(path->databaseFile.string(), *key);
+    }
+    auto store = RegistryStore::OpenForReading(path->databaseFile);
+    if (!store) return nullptr;
+    const auto key = FindKey(*store, path->keyNames);
+    if (!key) return nullptr;
+    return std::make_unique<RegistryKey>(path->databaseFile.string(), key->id);
+}
+
+std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName) {
+    const auto path = ParseRegistryKeyPath(keyPath);
+    if (!path) return {};
+    auto store = RegistryStore::OpenForReading(path->databaseFile);
+    if (!store) return {};
+    const auto key = FindKey(*store, path->keyNames);
+    if (!key) return {};
+    return ThroughReadBuffer(store->Value(key->id, valueName).value_or(std::string{}));
+}
+
+bool WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text) {
+    return WriteRegistryTree({{std::string(keyPath), {{std::string(valueName), std::string(text)}}}});
+}
+
+bool WriteRegistryTree(const std::vector<RegistryKeyListing>& keys) {
+    std::vector<RegistryKeyPath> paths;
+    for (const auto& key : keys) {
+        auto path = ParseRegistryKeyPath(key.keyPath);
+        if (!path) return false;
+        paths.push_back(std::move(*path));
+    }
+    std::map<std::filesystem::path, RegistryStore> stores;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto found = stores.find(paths[i].databaseFile);
+        if (found == stores.end()) {
+            auto opened = RegistryStore::OpenForWriting(paths[i].databaseFile);
+            if (!opened) return false;
+            found = stores.emplace(paths[i].databaseFile, std::move(*opened)).first;
+        }
+        auto& store = found->second;
+        const auto key = CreateKey(store, paths[i].keyNames);
+        if (!key) return false;
+        for (const auto& value : keys[i].values) {
+            if (!store.SetValue(*key, value.name, StoredText(value.text))) return false;
+        }
+    }
+    for (auto& [file, store] : stores) {
+        if (!store.Commit()) return false;
+    }
+    return true;
+}
+
+bool DeleteRegistryKey(std::string_view keyPath) {
+    const auto path = ParseRegistryKeyPath(keyPath);
+    if (!path || path->keyNames.empty() || !std::filesystem::exists(path->databaseFile)) {
+        return false;
+    }
+    auto store = RegistryStore::OpenForWriting(path->databaseFile);
+    if (!store) return false;
+    const auto key = FindKey(*store, path->keyNames);
+    return key && store->DeleteKey(key->id) && store->Commit();
+}
+
+std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath) {
+    const auto path = ParseRegistryKeyPath(keyPath);
+    if (!path) return {};
+    auto store = RegistryStore::OpenForReading(path->databaseFile);
+    if (!store) return {};
+    const auto key = FindKey(*store, path->keyNames);
+    if (!key) return {};
+    std::vector<RegistryKeyListing> listing;
+    std::set<std::int64_t> seen;
+    ListKey(*store, key->id, std::string(path->rootName) + key->spelledPath, seen, listing);
+    if (store->failed()) return {};
+    return listing;
+}
+
+}  // namespace tidepane
