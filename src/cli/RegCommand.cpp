@@ -1,0 +1,103 @@
+#include "cli/RegCommand.h"
+
+#include "cli/Subcommand.h"
+#include "settings/RegFile.h"
+#include "settings/RegistryFunctions.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+namespace tidepane {
+namespace {
+
+constexpr std::string_view kProductKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
+
+using Arguments = std::span<const std::string_view>;
+
+int Get(Arguments arguments) {
+    std::cout << ReadRegistryValue(arguments[0], arguments[1]) << '\n';
+    return 0;
+}
+
+int Set(Arguments arguments) {
+    if (WriteRegistryValue(arguments[0], arguments[1], arguments[2])) return 0;
+    std::cerr << "tidepane reg set: cannot write \"" << arguments[1] << "\" in " << arguments[0]
+              << ": unknown root key, or the store cannot be written\n";
+    return 1;
+}
+
+int DeleteKey(Arguments arguments) {
+    const auto keyPath = arguments[0];
+    if (DeleteRegistryKey(keyPath)) return 0;
+    const char* reason = !OpenRegistryKeyPath(keyPath, false) ? "no such key"
+                         : ListRegistryTree(keyPath).size() > 1 ? "the key has subkeys"
+                                                                  : "the store cannot be written";
+    std::cerr << "tidepane reg delete-key: cannot delete " << keyPath << ": " << reason << '\n';
+    return 1;
+}
+
+int Export(Arguments arguments) {
+    const auto keyPath = arguments.empty() ? kProductKey : arguments[0];
+    const auto keys = ListRegistryTree(keyPath);
+    if (keys.empty()) {
+        std::cerr << "tidepane reg export: no such key: " << keyPath << '\n';
+        return 1;
+    }
+    std::cout << FormatRegFile(keys);
+    return 0;
+}
+
+int Import(Arguments arguments) {
+    const std::string fileName(arguments[0]);
+    std::ifstream file(fileName, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.good() && !file.eof()) {
+        std::cerr << "tidepane reg import: cannot read " << fileName << '\n';
+        return 1;
+    }
+    const auto parsed = ParseRegFile(content);
+    for (const auto& error : parsed.errors) {
+        std::cerr << fileName << ':' << error.line << ": " << error.message << '\n';
+    }
+    if (!parsed.errors.empty()) {
+        std::cerr << "tidepane reg import: nothing imported\n";
+        return 1;
+    }
+    if (!WriteRegistryTree(parsed.keys)) {
+        std::cerr << "tidepane reg import: the settings store cannot be written; nothing imported\n";
+        return 1;
+    }
+    return 0;
+}
+
+struct Action {
+    std::string_view name;
+    std::size_t minArguments;
+    std::size_t maxArguments;
+    int (*run)(Arguments);
+};
+
+constexpr Action kActions[] = {
+    {"get", 2, 2, Get},
+    {"set", 3, 3, Set},
+    {"delete-key", 1, 1, DeleteKey},
+    {"export", 0, 1, Export},
+    {"import", 1, 1, Import},
+};
+
+}  // namespace
+
+int RunRegCommand(Arguments arguments) {
+    if (arguments.empty()) return kExitUsage;
+    for (const auto& action : kActions) {
+        if (arguments.front() != action.name) continue;
+        const auto rest = arguments.subspan(1);
+        if (rest.size() < action.minArguments || rest.size() > action.maxArguments) return kExitUsage;
+        return action.run(rest);
+    }
+    return kExitUsage;
+}
+
+}  // namespace tidepane
