@@ -1,0 +1,14 @@
+#pragma once
+// Writes the motif part of a document into a profile or the current-motif record.
+
+namespace tidepane {
+
+class MotifStore;
+struct MotifDocument;
+
+// Point strings, both text lines, the snow values, the standard settings of the four
+// effects, every path's effect and own settings, and the frame rate, in this order.
+// Stops at the first failing write and returns false.
+bool WriteMotif(const MotifDocument& document, MotifStore& store);
+
+}  // namespace tidepane
