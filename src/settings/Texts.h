@@ -1,0 +1,25 @@
+#pragma once
+// The user-interface texts in German (language 1), English (2) and Italian (3). Text N of
+// language L is entry 1000 × L + N of one compiled-in table, so GetText(N) reads the entry
+// TextBase() + N of the current language. Entries that a language lacks read as "".
+
+#include <cstdint>
+#include <string>
+
+namespace tidepane {
+
+inline constexpr std::int32_t kLanguageGerman = 1;
+inline constexpr std::int32_t kLanguageEnglish = 2;
+inline constexpr std::int32_t kLanguageItalian = 3;
+
+// Sets the current language and TextBase to language × 1000; the number is not checked.
+void SetLanguage(std::int32_t language);
+
+// 0 until something sets a language.
+std::int32_t CurrentLanguage();
+std::int32_t TextBase();
+
+// The entry TextBase() + number, or "" when there is none. Never fails.
+std::string GetText(std::int32_t number);
+
+}  // namespace tidepane
