@@ -11,7 +11,9 @@
 
 namespace tidepane {
 
-// Thrown by the writers when the file cannot be written (read-only file, missing folder).
+// Thrown by the writers when the file cannot be written (read-only file, missing folder, a
+// file that exists but cannot be read) or a name cannot be stored (a line break in a section
+// or key name, a "=" in a key name). The file is then left as it was.
 class IniWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -22,11 +24,13 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
                               std::string_view defaultText, const std::string& fileName);
 
 // Replaces the value in place, or appends the key at the end of its section, or the section
-// at the end of the file; other lines stay as they were. Throws IniWriteError on failure.
+// at the end of the file; other lines stay as they were. A text is stored up to its first
+// line break. Throws IniWriteError on failure.
 void WriteProfileString(std::string_view section, std::string_view key, std::string_view text,
                         const std::string& fileName);
 
-// Removes the section with all its keys. Throws IniWriteError on failure.
+// Removes every section of that name with all its keys; a missing file or section is left
+// alone. Throws IniWriteError on failure.
 void DeleteProfileSection(std::string_view section, const std::string& fileName);
 
 }  // namespace tidepane

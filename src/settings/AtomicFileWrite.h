@@ -1,0 +1,18 @@
+#pragma once
+// Replacing a file's contents so that a crash or a full disk leaves either the old or the
+// new file, never a half-written one: the bytes go to a temporary file in the same folder,
+// which is then renamed over the original.
+
+#include <string>
+#include <string_view>
+
+namespace tidepane {
+
+// Writes bytes as the whole contents of path, creating the file when missing. Fails, leaving
+// everything as it was, when the folder is missing or not writable, or when an existing file
+// is read-only (no write permission bit, even for a user the system would let write anyway).
+// On failure the reason is stored in whyNot when given.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes,
+                         std::string* whyNot = nullptr);
+
+}  // namespace tidepane
