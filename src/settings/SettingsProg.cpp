@@ -2,6 +2,7 @@
 
 #include "settings/NumberConventions.h"
 #include "settings/RegistryFunctions.h"
+#include "settings/StoredValues.h"
 #include "settings/Texts.h"
 
 #include <utility>
@@ -11,14 +12,6 @@ namespace tidepane {
 namespace {
 
 std::string ReadSetting(std::string_view name) { return ReadRegistryValue(kSettingsKeyPath, name); }
-
-// A stored integer: its number rounded to the nearest integer; out of range keeps the member.
-void ReadInteger(std::string_view text, std::int16_t& member) {
-    if (const auto value = ToInt16(NumberOf(text))) member = *value;
-}
-void ReadInteger(std::string_view text, std::int32_t& member) {
-    if (const auto value = ToInt32(NumberOf(text))) member = *value;
-}
 
 bool IsOn(std::string_view text) { return NumberOf(text) != 0; }
 
@@ -39,7 +32,8 @@ void ReadIntegerIfPresent(std::string_view name, Int& member) {
 
 void ReadSwitchOr(std::string_view name, bool& member, bool whenMissing) {
     const std::string text = ReadSetting(name);
-    member = text.empty() ? whenMissing : IsOn(text);
+    if (text.empty()) member = whenMissing;
+    else ReadSwitch(text, member);
 }
 
 void ReadTextIfPresent(std::string_view name, std::string& member) {
@@ -72,7 +66,7 @@ void clsSettingsProg::LoadSettings(std::string_view /*a_IniFile*/) {
     ReadIntegerIfPresent("RestartSec", m_RestartSec);
     ReadTextIfPresent("BackgroundSound", m_BackgroundSound);
     const std::string loopSound = ReadSetting("LoopSound");
-    if (!loopSound.empty()) m_LoopSound = IsOn(loopSound);
+    if (!loopSound.empty()) ReadSwitch(loopSound, m_LoopSound);
 
     // An own transition colour is in use exactly when "ColorTransition" is stored, even as "0".
     const std::string colorTransition = ReadSetting("ColorTransition");
