@@ -47,6 +47,8 @@ public:
     std::uint8_t Cell(int x, int y) const;
 
 private:
+    bool IsInside(int x, int y) const;
+    std::size_t Index(int x, int y) const;
     std::uint8_t& CellRef(int x, int y);
 
     int width_ = 0;
