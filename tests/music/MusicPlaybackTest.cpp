@@ -1,0 +1,165 @@
+// Real playback of the sample files through Qt Multimedia; without a sound card the backend
+// discards the sound but keeps real time, so positions advance as they would for a listener.
+
+#include "music/Sound.h"
+#include "platform/QtMediaDevice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace tidepane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[12] = "music_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+// Runs the event loop until the given time since start has passed.
+void RunUntil(const QElapsedTimer& clock, qint64 ms) {
+    const qint64 left = ms - clock.elapsed();
+    if (left <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(left), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+fs::path Sample(const char* name) { return fs::path(TIDEPANE_SOURCE_DIR) / "tests/data/audio" / name; }
+
+Sound MakeSound() { return Sound(std::make_unique<QtMediaDevice>()); }
+
+class MusicPlayback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / ("tidepane-music-" + std::to_string(seed()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+TEST_F(MusicPlayback, EveryFormatPlaysAndRepeatsOnlyWhenAsked) {
+    struct Piece {
+        const char* file;
+        std::int32_t lengthMs;
+        Sound repeating = MakeSound();
+        Sound once = MakeSound();
+    };
+    std::vector<Piece> pieces;
+    pieces.push_back({"test-tone.wav", 3000});
+    pieces.push_back({"test-tone.mp3", 3056});
+    pieces.push_back({"test-tone.wma", 3018});
+    pieces.push_back({"scale.mid", 3000});
+
+    QElapsedTimer clock;
+    clock.start();
+    for (auto& p : pieces) {
+        ASSERT_TRUE(p.repeating.StartMusic(Sample(p.file), true)) << p.file;
+        ASSERT_TRUE(p.once.StartMusic(Sample(p.file), false)) << p.file;
+        EXPECT_TRUE(p.repeating.IsMusicPlaying());
+        EXPECT_NEAR(p.repeating.MusicLength(), p.lengthMs, 60) << p.file;
+    }
+    const qint64 started = clock.elapsed();
+    RunUntil(clock, started + 700);
+    for (auto& p : pieces) {
+        EXPECT_EQ(p.repeating.MusicMode(), "playing") << p.file;
+        EXPECT_GT(p.repeating.MusicPosition(), 200) << p.file;
+        EXPECT_LT(p.repeating.MusicPosition(), 2000) << p.file;
+    }
+    // Past the end: the repeating piece has started over, the other one has ended.
+    RunUntil(clock, started + 3900);
+    for (auto& p : pieces) {
+        EXPECT_EQ(p.repeating.MusicMode(), "playing") << p.file;
+        EXPECT_LT(p.repeating.MusicPosition(), 2500) << p.file;
+        EXPECT_EQ(p.once.MusicMode(), "stopped") << p.file;
+        p.repeating.StopMusic();
+        EXPECT_FALSE(p.repeating.IsMusicPlaying());
+        EXPECT_EQ(p.repeating.MusicMode(), "");
+        EXPECT_EQ(p.repeating.MusicLength(), 0);
+    }
+}
+
+TEST_F(MusicPlayback, NameWithBlanksAndUmlautsPlays) {
+    const fs::path file = folder_ / "Mein Lied für Ärger.wav";
+    fs::copy_file(Sample("test-tone.wav"), file);
+    Sound sound = MakeSound();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(sound.StartMusic(file, false));
+    RunUntil(clock, 500);
+    EXPECT_EQ(sound.MusicMode(), "playing");
+    EXPECT_GT(sound.MusicPosition(), 100);
+}
+
+TEST_F(MusicPlayback, LengthIsKnownRightAfterOpening) {
+    Sound sound = MakeSound();
+    ASSERT_TRUE(sound.OpenMusic(Sample("test-tone.mp3")));
+    EXPECT_NEAR(sound.MusicLength(), 3056, 60);
+    EXPECT_EQ(sound.MusicPosition(), 0);
+    EXPECT_NE(sound.MusicMode(), "playing");
+    EXPECT_FALSE(sound.IsMusicPlaying());
+}
+
+TEST_F(MusicPlayback, OnePieceAtATime) {
+    Sound sound = MakeSound();
+    sound.StopMusic();  // nothing open: harmless
+    ASSERT_TRUE(sound.StartMusic(Sample("test-tone.wav"), false));
+    EXPECT_FALSE(sound.StartMusic(Sample("test-tone.mp3"), false));
+    EXPECT_FALSE(sound.OpenMusic(Sample("test-tone.mp3")));
+    EXPECT_EQ(sound.MusicLength(), 3000);  // still the first piece
+    EXPECT_EQ(sound.MusicMode(), "playing");
+    sound.StopMusic();
+    EXPECT_TRUE(sound.StartMusic(Sample("test-tone.mp3"), false));
+}
+
+TEST_F(MusicPlayback, UnplayableInputPlaysNothing) {
+    const std::string mp3 = [] {
+        std::ifstream in(Sample("test-tone.mp3"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        return folder_ / name;
+    };
+    fs::create_directories(folder_ / "folder.mp3");
+    const fs::path cases[] = {
+        folder_ / "missing.mp3",
+        folder_ / "folder.mp3",
+        write("empty.mp3", ""),
+        write("truncated.mp3", mp3.substr(0, 300)),  // the tag and a piece of the first frame
+        write("text.mp3", "This is a letter, not a song.\n"),
+        write("noise.wav", std::string("RIFF\x10\0\0\0WAVEjunkjunkjunk", 23)),
+    };
+    for (const auto& file : cases) {
+        Sound sound = MakeSound();
+        EXPECT_FALSE(sound.StartMusic(file, true)) << file;
+        EXPECT_FALSE(sound.IsMusicPlaying()) << file;
+        EXPECT_EQ(sound.MusicMode(), "") << file;
+        // Nothing stayed open.
+        EXPECT_TRUE(sound.OpenMusic(Sample("test-tone.wav"))) << file;
+    }
+}
+
+}  // namespace
+}  // namespace tidepane
