@@ -1,6 +1,7 @@
 #include "effects/SpriteBlender.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "render/BlendFormula.h"
 
@@ -41,6 +42,15 @@ void AddRow(std::uint8_t* target, const std::uint8_t* scaled, int count) {
         for (int i = 0; i < 4; ++i) {
             _mm_storeu_si128(out + i, _mm_adds_epu8(_mm_loadu_si128(out + i), spread[i]));
         }
+    }
+    for (; c + 4 <= count; c += 4) {
+        std::int32_t four = 0;
+        std::memcpy(&four, scaled + c, sizeof four);
+        const __m128i m = _mm_cvtsi32_si128(four);
+        const __m128i pairs = _mm_unpacklo_epi8(m, m);
+        const __m128i spread = _mm_and_si128(_mm_unpacklo_epi16(pairs, pairs), noUnused);
+        auto* out = reinterpret_cast<__m128i*>(target + static_cast<std::size_t>(c) * PixelBytes);
+        _mm_storeu_si128(out, _mm_adds_epu8(_mm_loadu_si128(out), spread));
     }
 #endif
     for (; c < count; ++c) AddScaled(target + static_cast<std::size_t>(c) * PixelBytes, scaled[c]);
