@@ -1,0 +1,112 @@
+#include "effects/BubbleEffect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "effects/Sprites.h"
+
+namespace tidepane {
+
+void BubbleEffect::setup(const Scene& scene, const AreaSlices& bubbleSlices, Random& rnd) {
+    scene_ = &scene;
+    sprite_ = BlendSprite(BubbleDotPicture());
+    emitters_.clear();
+    for (const auto& [area, slices] : bubbleSlices) {
+        if (area < 1 || area > AreaCount || slices.GetSlices().empty()) continue;
+        Emitter& emitter = emitters_.emplace_back();
+        emitter.Area = area;
+        emitter.Slices = slices.GetSlices();
+        emitter.Particles.reserve(Limits::BubbleCount.Max + 1);
+        emitter.Rebuilt.reserve(Limits::BubbleCount.Max + 1);
+        CreateBubbles(emitter, emitter.Particles, rnd);
+    }
+}
+
+std::span<const clsBubble> BubbleEffect::Bubbles(int area) const {
+    for (const Emitter& emitter : emitters_) {
+        if (emitter.Area == area) return emitter.Particles;
+    }
+    return {};
+}
+
+BubbleParameters BubbleEffect::ParametersOf(const Emitter& emitter) const {
+    return LimitedBubble(*scene_, scene_->StdBubbleForAll ? 0 : emitter.Area - 1);
+}
+
+void BubbleEffect::CreateBubbles(const Emitter& emitter, std::vector<clsBubble>& bubbles,
+                                 Random& rnd) const {
+    rnd.Randomize();
+    const BubbleParameters parameters = ParametersOf(emitter);
+    bubbles.clear();
+    for (int number = 0; number <= parameters.Count; ++number) {
+        clsBubble& bubble = bubbles.emplace_back();
+        bubble.Idx = number;
+        Birth(emitter, parameters, bubble, rnd);
+    }
+}
+
+void BubbleEffect::Birth(const Emitter& emitter, const BubbleParameters& parameters,
+                         clsBubble& bubble, Random& rnd) const {
+    const BirthPoint point = RandomBirthPoint(emitter.Slices, scene_->AreasLeft, scene_->AreasTop,
+                                              sprite_.Width() / 2.0, sprite_.Height() / 2.0, rnd);
+    bubble.Y = point.Y;
+    bubble.X = point.X;
+    const double speed = parameters.Speed;
+    bubble.YMov = std::nearbyint(rnd.Rnd() * 2 * speed * 100) / 100 + speed;
+    bubble.LifeTime = parameters.Lifetime - std::floor(rnd.Rnd() * parameters.Lifetime - 1);
+    bubble.Transparency = 0;
+    bubble.XGrav = 0.0;
+    bubble.YGrav = 0.0;
+}
+
+void BubbleEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) {
+    if (scene_ == nullptr) return;
+    for (Emitter& emitter : emitters_) {
+        const BubbleParameters parameters = ParametersOf(emitter);
+        // A changed count gets a new set of bubbles, used from the next frame on.
+        const bool recount = std::cmp_not_equal(emitter.Particles.size(), parameters.Count + 1);
+        if (recount) CreateBubbles(emitter, emitter.Rebuilt, rnd);
+        for (clsBubble& bubble : emitter.Particles) {
+            MoveAndDraw(emitter, parameters, bubble, combine, barriers, rnd);
+        }
+        if (recount) std::swap(emitter.Particles, emitter.Rebuilt);
+    }
+}
+
+void BubbleEffect::MoveAndDraw(const Emitter& emitter, const BubbleParameters& parameters,
+                               clsBubble& bubble, PixelArray& combine, const BarrierMatrix& barriers,
+                               Random& rnd) const {
+    const int turbulence = parameters.Turbulence;
+    const double sway = std::nearbyint(
+        std::cos(bubble.Y / (50 - 5 * turbulence) + bubble.Idx) * turbulence);
+    bubble.X += bubble.XGrav;
+    bubble.X += sway;
+    bubble.XGrav = parameters.Gravity != 0 ? bubble.XGrav + parameters.Direction / 10.0
+                                           : static_cast<double>(parameters.Direction);
+    bubble.Y -= bubble.YMov;
+    bubble.Y -= bubble.YGrav;
+    bubble.YGrav = parameters.Speed;
+    if (bubble.Transparency < parameters.Transparency) {
+        bubble.Transparency = std::min(bubble.Transparency + 10, parameters.Transparency);
+    }
+
+    const int width = sprite_.Width();
+    const std::uint8_t flags = barriers.Test(RoundedPixel(bubble.X), RoundedPixel(bubble.Y), width);
+    if ((flags & BarrierDeleteBubble) != 0 || bubble.LifeTime <= 0) {
+        Birth(emitter, parameters, bubble, rnd);
+    } else {
+        bubble.LifeTime -= 0.5;
+    }
+
+    if (bubble.X > 0 && bubble.X + width < combine.Width() && bubble.Y > 0 &&
+        bubble.Y + sprite_.Height() < combine.Height()) {
+        const int x = RoundedPixel(bubble.X);
+        const int y = RoundedPixel(bubble.Y);
+        if ((barriers.Test(x, y, width) & BarrierHideBubble) == 0) {
+            sprite_.Draw(combine, x, y, bubble.Transparency);
+        }
+    }
+}
+
+}  // namespace tidepane

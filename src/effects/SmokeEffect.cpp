@@ -1,0 +1,111 @@
+#include "effects/SmokeEffect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tidepane {
+
+namespace {
+constexpr int RandomPuffType = 2;
+}  // namespace
+
+void SmokeEffect::setup(const Scene& scene, const AreaSlices& smokeSlices, Random& rnd) {
+    scene_ = &scene;
+    for (int type = 0; type < PuffTypes; ++type) {
+        sprites_[static_cast<std::size_t>(type)] = BlendSprite(PuffPicture(type));
+    }
+    emitters_.clear();
+    for (const auto& [area, slices] : smokeSlices) {
+        if (area < 1 || area > AreaCount || slices.GetSlices().empty()) continue;
+        Emitter& emitter = emitters_.emplace_back();
+        emitter.Area = area;
+        emitter.Slices = slices.GetSlices();
+        emitter.Particles.reserve(Limits::PuffCount.Max + 1);
+        emitter.Rebuilt.reserve(Limits::PuffCount.Max + 1);
+        CreatePuffs(emitter, emitter.Particles, rnd);
+    }
+}
+
+std::span<const clsPuff> SmokeEffect::Puffs(int area) const {
+    for (const Emitter& emitter : emitters_) {
+        if (emitter.Area == area) return emitter.Particles;
+    }
+    return {};
+}
+
+PuffParameters SmokeEffect::ParametersOf(const Emitter& emitter) const {
+    return LimitedPuff(*scene_, scene_->StdSmokeForAll ? 0 : emitter.Area - 1);
+}
+
+void SmokeEffect::CreatePuffs(const Emitter& emitter, std::vector<clsPuff>& puffs, Random& rnd) const {
+    rnd.Randomize();
+    const PuffParameters parameters = ParametersOf(emitter);
+    puffs.clear();
+    for (int number = 0; number <= parameters.Count; ++number) {
+        Birth(emitter, parameters, 0, puffs.emplace_back(), rnd);
+    }
+}
+
+void SmokeEffect::Birth(const Emitter& emitter, const PuffParameters& parameters, int pictureType,
+                        clsPuff& puff, Random& rnd) const {
+    const BirthPoint point =
+        RandomBirthPoint(emitter.Slices, scene_->AreasLeft, scene_->AreasTop,
+                         SpriteOf(pictureType).Width() / 2.0, SpriteOf(0).Height() / 2.0, rnd);
+    puff.Y = point.Y;
+    puff.X = point.X;
+    const double speed = parameters.Speed;
+    puff.YMov = std::nearbyint(rnd.Rnd() * 2 * speed / 2 * 100) / 100 + speed / 2;
+    puff.XGrav = 0.0;
+    puff.YGrav = 0.0;
+    puff.LifeTime = parameters.Lifetime - std::floor(rnd.Rnd() * parameters.Lifetime - 1);
+    puff.Transparency = 0;
+    puff.PuffType = parameters.Type == RandomPuffType ? static_cast<int>(2 * rnd.Rnd()) : parameters.Type;
+}
+
+void SmokeEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) {
+    if (scene_ == nullptr) return;
+    for (Emitter& emitter : emitters_) {
+        const PuffParameters parameters = ParametersOf(emitter);
+        // A changed count gets a new set of puffs, used from the next frame on.
+        const bool recount = std::cmp_not_equal(emitter.Particles.size(), parameters.Count + 1);
+        if (recount) CreatePuffs(emitter, emitter.Rebuilt, rnd);
+        for (clsPuff& puff : emitter.Particles) {
+            MoveAndDraw(emitter, parameters, puff, combine, barriers, rnd);
+        }
+        if (recount) std::swap(emitter.Particles, emitter.Rebuilt);
+    }
+}
+
+void SmokeEffect::MoveAndDraw(const Emitter& emitter, const PuffParameters& parameters, clsPuff& puff,
+                              PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) const {
+    puff.X += puff.XGrav;
+    puff.XGrav = parameters.Gravity != 0 ? puff.XGrav + parameters.Direction / 10.0
+                                         : static_cast<double>(parameters.Direction);
+    puff.Y -= puff.YMov;
+
+    const std::uint8_t flags =
+        barriers.Test(RoundedPixel(puff.X), RoundedPixel(puff.Y), SpriteOf(puff.PuffType).Width());
+    if (puff.LifeTime <= 0 || (flags & BarrierDeleteSmoke) != 0) {
+        // Fading out; a puff already faded out moves on unchanged until it leaves the barrier.
+        if (puff.Transparency > 0) {
+            puff.Transparency -= 10;
+            if (puff.Transparency < 1) Birth(emitter, parameters, puff.PuffType, puff, rnd);
+        }
+    } else {
+        puff.Transparency = std::min(puff.Transparency + 10, parameters.Transparency);
+        puff.LifeTime -= 0.5;
+    }
+
+    const BlendSprite& sprite = SpriteOf(puff.PuffType);
+    if (puff.Y > 0 && puff.Y + sprite.Height() < combine.Height() && puff.X > 0 &&
+        puff.X + sprite.Width() < combine.Width()) {
+        const int x = RoundedPixel(puff.X);
+        const int y = RoundedPixel(puff.Y);
+        if ((barriers.Test(x, y, sprite.Width()) & BarrierHideSmoke) == 0) {
+            sprite.Draw(combine, x, y, puff.Transparency);
+        }
+    }
+}
+
+}  // namespace tidepane

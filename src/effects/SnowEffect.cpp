@@ -1,0 +1,183 @@
+#include "effects/SnowEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/Sprites.h"
+#include "effects/WhiteRuns.h"
+
+namespace tidepane {
+
+namespace {
+int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }  // ties to even
+}  // namespace
+
+void SnowMatrix::Setup(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    columns_ = width_ + 2 * Margin + 1;
+    const int rows = height_ + Margin + 1;
+    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows), 0);
+    base_.clear();
+}
+
+std::uint8_t SnowMatrix::Cell(int x, int y) const {
+    if (x < -Margin || x > LastColumn() || y < -Margin || y > LastRow()) return 0;
+    return cells_[static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(x + Margin)];
+}
+
+void SnowMatrix::Fill(int x1, int x2, int y1, int y2, std::uint8_t value) {
+    x1 = std::max(x1, -Margin);
+    x2 = std::min(x2, LastColumn());
+    y1 = std::max(y1, -Margin);
+    y2 = std::min(y2, LastRow());
+    if (x1 > x2) return;
+    for (int y = y1; y <= y2; ++y) {
+        std::uint8_t* row = cells_.data() + static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_);
+        std::fill(row + x1 + Margin, row + x2 + Margin + 1, value);
+    }
+}
+
+void SnowEffect::setup(const Scene& scene, const PixelArray& snowMatrixPixels, Random& rnd) {
+    scene_ = &scene;
+    active_ = std::find(scene.AreaEffects.begin(), scene.AreaEffects.end(), AreaEffect::Snow) !=
+              scene.AreaEffects.end();
+    width_ = scene.CanvasWidth;
+    height_ = scene.CanvasHeight;
+    sprite_ = BlendSprite(SnowDotPicture());
+
+    matrix_.Setup(width_, height_);
+    const SnowParameters snow = LimitedSnow(scene);
+    flakes_.reserve(Limits::SnowCount.Max + 1);
+    flakes_.resize(static_cast<std::size_t>(snow.Count) + 1);
+    rnd.Randomize();
+    StartFlakes(0, snow, rnd);
+    settled_.clear();
+    settled_.reserve(Limits::SnowAmount.Max + 1);
+
+    // The snow areas: every white run of the picture, one cell beyond its right end included.
+    ForEachWhiteRun(snowMatrixPixels, [&](int x1, int x2, int y) { matrix_.Fill(x1, x2, y, y, 1); });
+    matrix_.KeepAsBase();
+}
+
+void SnowEffect::StartFlakes(std::size_t first, const SnowParameters& snow, Random& rnd) {
+    for (std::size_t i = first; i < flakes_.size(); ++i) {
+        SnowFlake& flake = flakes_[i];
+        flake.Index = static_cast<std::int32_t>(i);
+        flake.X = static_cast<int>(std::floor(rnd.Rnd() * (width_ + 28) + 1));
+        flake.Y = static_cast<int>(std::floor(rnd.Rnd() * (scene_->AreasBottom - 2) + 1));
+        flake.Transparency = snow.Transparency == 255 ? 255 : 0;
+    }
+}
+
+void SnowEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) {
+    if (scene_ == nullptr || !active_) return;
+    const SnowParameters snow = LimitedSnow(*scene_);
+
+    const std::size_t count = static_cast<std::size_t>(snow.Count) + 1;
+    if (flakes_.size() != count) {
+        const std::size_t before = flakes_.size();
+        flakes_.resize(count);
+        rnd.Randomize();
+        StartFlakes(before, snow, rnd);
+    }
+
+    for (SnowFlake& flake : flakes_) UpdateFlake(flake, snow, combine, barriers, rnd);
+
+    for (const clsSnowball& ball : settled_) {
+        if (ball.Y + sprite_.Height() < height_ && ball.Y > 0 && ball.X > 0 &&
+            ball.X + sprite_.Width() < width_) {
+            sprite_.Draw(combine, ball.X, ball.Y, ball.Transparency);
+        }
+    }
+}
+
+bool SnowEffect::Visible(const SnowFlake& flake, const BarrierMatrix& barriers) const {
+    return flake.X > 0 && flake.X + sprite_.Width() < width_ && flake.Y > 0 &&
+           flake.Y + sprite_.Height() < height_ &&
+           (barriers.Test(flake.X, flake.Y, sprite_.Width()) & BarrierHideSnow) == 0;
+}
+
+void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowParameters& snow, PixelArray& combine,
+                             const BarrierMatrix& barriers, Random& rnd) {
+    const int turbulence = snow.Turbulence;
+    flake.X += Nearest(std::cos(flake.Y / static_cast<double>(50 - 5 * turbulence) + flake.Index) *
+                           turbulence +
+                       snow.Direction);
+    // The low quarter of the indices falls a pixel slower, the high quarter a pixel faster.
+    flake.Y += Nearest(flake.Index / (snow.Count / 2.0) - 1) + snow.Speed;
+    if (flake.Transparency < snow.Transparency) {
+        flake.Transparency = std::min(flake.Transparency + 10, snow.Transparency);
+    }
+    if (flake.X > width_ + 32) {
+        flake.X = -2;
+    } else if (flake.X < -4) {
+        flake.X = width_ + 30;
+    }
+
+    const int landing = LandingOffset(flake.X, flake.Y);
+    const auto draw = [&] {
+        if (Visible(flake, barriers)) sprite_.Draw(combine, flake.X, flake.Y, flake.Transparency);
+    };
+    if (landing == NotLanded) draw();
+
+    if (flake.Transparency == snow.Transparency && landing != NotLanded) {
+        const auto amount = static_cast<std::size_t>(snow.Amount);
+        if (settled_.size() < amount) {
+            settled_.push_back({flake.X, flake.Y, flake.Transparency, flake.Y + landing});
+            Mark(flake.X, flake.Y + landing, 1);
+            flake.X = static_cast<int>(rnd.Rnd() * (width_ + 50) - 10);
+            flake.Y = static_cast<int>(rnd.Rnd() * height_ - height_ / 4.0);
+            if (flake.Y < -2) {
+                flake.Y = -2;
+                flake.Transparency = snow.Transparency;
+            } else {
+                flake.Transparency = 0;
+            }
+        } else if (settled_.size() > amount) {
+            TrimSettled(amount);
+        } else {
+            draw();  // the pile is full: the flake falls on
+        }
+    }
+
+    if (flake.Y >= height_ - 1 ||
+        (barriers.Test(flake.X, flake.Y, sprite_.Width()) & BarrierDeleteSnow) != 0) {
+        flake.X = static_cast<int>(rnd.Rnd() * (width_ + 50) - 10);
+        flake.Y = -2;
+        flake.Transparency = snow.Transparency;
+    }
+}
+
+int SnowEffect::LandingOffset(int x, int y) const {
+    const double halfHeight = sprite_.Height() / 2.0;
+    const int yEnd = std::min(Nearest(halfHeight + y), matrix_.LastRow());
+    const int xEnd = std::min(Nearest(sprite_.Width() / 2.0 + x + 1), matrix_.LastColumn());
+    const int xStart = std::max(x - 1, 0);
+    if (xStart > xEnd) return NotLanded;
+    for (int i = y; i <= yEnd; ++i) {
+        bool snowed = true;
+        for (int j = xStart; j <= xEnd && snowed; ++j) snowed = matrix_.Cell(j, i) != 0;
+        if (snowed) return Nearest((i - y) - halfHeight);
+    }
+    return NotLanded;
+}
+
+void SnowEffect::Mark(int x, int y, std::uint8_t value) {
+    const double halfHeight = sprite_.Height() / 2.0;
+    if (halfHeight + y - 1 > matrix_.LastRow()) return;
+    const double right = sprite_.Width() / 2.0 + x;
+    const int xLast = right > matrix_.LastColumn() ? matrix_.LastColumn() : Nearest(right);
+    matrix_.Fill(x, xLast, y, Nearest(halfHeight + y - 1), value);
+}
+
+void SnowEffect::TrimSettled(std::size_t amount) {
+    // The newest flakes from position amount on go; the matrix goes back to the snow areas and
+    // the remaining flakes mark their cells again, so shared cells stay snowed.
+    settled_.resize(amount > 0 ? amount - 1 : 0);
+    matrix_.RestoreBase();
+    for (const clsSnowball& ball : settled_) Mark(ball.X, ball.MarkedY, 1);
+}
+
+}  // namespace tidepane

@@ -1,0 +1,133 @@
+#include "effects/WaveEffect.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "effects/ParameterLimits.h"
+#include "effects/WaveFunction.h"
+
+namespace tidepane {
+
+namespace {
+bool IsRipple(const Scene& scene, int index) {
+    return scene.AreaEffects[static_cast<std::size_t>(index)] == AreaEffect::Ripple;
+}
+
+// Copies the row segment of length pixels from source (x, y) to target (x, y), both 0-based,
+// leaving out whatever lies outside either array.
+void CopyRowSegment(const PixelArray& source, int sourceX, int sourceY, PixelArray& target,
+                    int targetX, int targetY, int length) {
+    if (sourceY < 0 || sourceY >= source.Height() || targetY < 0 || targetY >= target.Height()) return;
+    const int first = std::max({0, -sourceX, -targetX});
+    const int end = std::min({length, source.Width() - sourceX, target.Width() - targetX});
+    if (end <= first) return;
+    std::memcpy(target.PixelAt(targetX + first, targetY), source.PixelAt(sourceX + first, sourceY),
+                static_cast<std::size_t>(end - first) * PixelBytes);
+}
+}  // namespace
+
+void WaveTable::Resize(int rows) {
+    rows_ = std::max(rows, 0);
+    cells_.assign(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(rows_), 0);
+}
+
+std::span<std::int32_t> WaveTable::Column(int column) {
+    return {cells_.data() + static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_),
+            static_cast<std::size_t>(rows_)};
+}
+
+void WaveEffect::setup(Scene& scene, const PixelArray& background, const AreaSlices& waveSlices) {
+    scene_ = &scene;
+
+    source_.Resize(scene.AreasWidth(), scene.AreasHeight());
+    for (int y = 0; y < source_.Height(); ++y) {
+        CopyRowSegment(background, scene.AreasLeft, y + scene.AreasTop, source_, 0, y, source_.Width());
+    }
+
+    for (int index = 0; index < AreaTableSize; ++index) {
+        const auto found = waveSlices.find(index + 1);
+        slices_[static_cast<std::size_t>(index)] =
+            found == waveSlices.end() ? std::vector<clsSlice>{} : found->second.GetSlices();
+    }
+
+    // Shared mode reads one row past the wave's height (its lowest row), hence H + 2 rows.
+    int rows = scene.WaveAreasBottom - scene.WaveAreasTop + 2;
+    for (const auto& [area, box] : scene.AreaBoxes) rows = std::max(rows, box.H + 1);
+    table_.Resize(std::max(rows, 1));
+
+    for (int index = 0; index < AreaTableSize; ++index) {
+        const WaveParameters wave = LimitedWave(scene, index);
+        const auto i = static_cast<std::size_t>(index);
+        scene.WaveFrameStart[i] = WaveCounterStart(wave.Freq, wave.Phase);
+        scene.WaveFrame[i] = scene.WaveFrameStart[i];
+    }
+}
+
+void WaveEffect::frame(PixelArray& combine) {
+    if (scene_ == nullptr || !HasWaveArea()) return;
+    ComputeWaves();
+    CopyRows(combine);
+}
+
+bool WaveEffect::HasWaveArea() const {
+    for (int index = 0; index < AreaCount; ++index) {
+        if (IsRipple(*scene_, index)) return true;
+    }
+    return false;
+}
+
+int WaveEffect::WaveHeight(int index) const {
+    if (scene_->StdWaveForAll) return scene_->WaveAreasBottom - scene_->WaveAreasTop;
+    const auto box = scene_->AreaBoxes.find(index + 1);
+    return box == scene_->AreaBoxes.end() ? -1 : box->second.H;
+}
+
+void WaveEffect::ComputeWaves() {
+    if (scene_ == nullptr) return;
+    for (int index = 0; index < AreaTableSize; ++index) {
+        if (scene_->StdWaveForAll ? index > 0 : !IsRipple(*scene_, index)) continue;
+        const WaveParameters wave = LimitedWave(*scene_, index);
+        std::int32_t& t = scene_->WaveFrame[static_cast<std::size_t>(index)];
+        if (t >= wave.Freq || t < 0) t = 0;
+        const int height = WaveHeight(index);
+        if (height >= 0) {
+            const std::span<std::int32_t> column = table_.Column(index);
+            WaveFunction(t, wave, height, column);
+            // The shared wave's lowest row is not part of the wave; it shows the still row.
+            if (scene_->StdWaveForAll && height + 1 < table_.Rows()) {
+                column[static_cast<std::size_t>(height + 1)] = height + 1;
+            }
+        }
+        ++t;
+    }
+}
+
+void WaveEffect::CopyRows(PixelArray& combine) const {
+    if (scene_ == nullptr) return;
+    const Scene& scene = *scene_;
+    for (int index = 0; index < AreaCount; ++index) {
+        if (!IsRipple(scene, index)) continue;
+        const bool shared = scene.StdWaveForAll;
+        int offset = scene.WaveAreasTop - scene.AreasTop;
+        if (!shared) {
+            const auto box = scene.AreaBoxes.find(index + 1);
+            if (box == scene.AreaBoxes.end()) continue;
+            offset = box->second.Y - scene.AreasTop;
+        }
+        const int column = shared ? 0 : index;
+        for (const clsSlice& slice : slices_[static_cast<std::size_t>(index)]) {
+            const int row = shared ? slice.Y - offset : slice.Y - offset - 1;
+            if (row < 0 || row >= table_.Rows()) continue;
+            // 1-based row of the wave source; a row outside the source drops the slice, which
+            // keeps the background row already in combine.
+            const int sourceRow =
+                shared ? slice.Y + row - table_.At(column, row) : table_.At(column, row) + offset;
+            if (sourceRow < 1 || sourceRow > source_.Height()) continue;
+            CopyRowSegment(source_, slice.StartX - 1, sourceRow - 1, combine,
+                           slice.StartX - 1 + scene.AreasLeft, slice.Y - 1 + scene.AreasTop,
+                           slice.Length());
+        }
+    }
+}
+
+}  // namespace tidepane
