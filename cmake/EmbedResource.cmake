@@ -13,8 +13,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(LENGTH "${hex}" hexLength)
   math(EXPR size "${hexLength} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  # Sixteen bytes to a line keeps the generated source readable in a debugger.
-  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
+  # Sixteen bytes to a line keeps the generated source readable (CMake regexes have no {n}).
+  string(REPEAT "0x[0-9a-f][0-9a-f]," 16 lineOfBytes)
+  string(REGEX REPLACE "(${lineOfBytes})" "\\1\n    " bytes "${bytes}")
   file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${INPUT} at build time; edit the data file instead.
 #include \"${HEADER}\"
