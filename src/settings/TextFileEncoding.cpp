@@ -63,8 +63,15 @@ QString DecodeTextFile(QByteArrayView bytes) {
 }
 
 QByteArray EncodeTextFile(QStringView text) {
-    if (std::optional<QByteArray> bytes = EncodeWindows1252(text)) return *bytes;
-    return text.toUtf8();
+    // Windows-1252 bytes that happen to form valid UTF-8 ("Ã©" becomes the bytes of "é") would
+    // read back as other text, so such texts are written as UTF-8 too.
+    if (std::optional<QByteArray> bytes = EncodeWindows1252(text); bytes && DecodeTextFile(*bytes) == text) {
+        return *bytes;
+    }
+    QByteArray utf8 = text.toUtf8();
+    // A mark in front keeps a text that starts with U+FEFF from losing it on the next read.
+    if (text.startsWith(QChar(0xFEFF))) utf8.prepend(kUtf8Bom);
+    return utf8;
 }
 
 }  // namespace tidepane

@@ -100,6 +100,11 @@ TEST_F(IniTest, WritesWindows1252WhenEveryCharacterFitsElseUtf8) {
     EXPECT_EQ(Bytes(latin), "[Text]\r\nLine=Caf\xC3\xA9 \xE2\x82\xAC\r\nOther=\xE6\x97\xA5\xE6\x9C\xAC\r\n");
     EXPECT_EQ(ReadProfileString("Text", "Line", "", latin), "Caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(ReadProfileString("Text", "Other", "", latin), "\xE6\x97\xA5\xE6\x9C\xAC");
+
+    // "Ã©" fits Windows-1252, but its bytes there would read back as the UTF-8 of "é".
+    const std::string lookalike = PathOf("lookalike.mtp");
+    WriteProfileString("Text", "Line", "\xC3\x83\xC2\xA9", lookalike);
+    EXPECT_EQ(ReadProfileString("Text", "Line", "", lookalike), "\xC3\x83\xC2\xA9");
 }
 
 TEST_F(IniTest, WritingChangesOnlyTheValueAndAppendsWhatIsMissing) {
