@@ -9,3 +9,13 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen PULSE_SERVER=unix:/nonexistent
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The pixel code again under AddressSanitizer and UndefinedBehaviorSanitizer, where a write one
+# pixel past a buffer would pass unnoticed in the build above.
+sanitize=${TIDEPANE_SANITIZE_BUILD_DIR:-$build-sanitize}
+cmake -S "$top" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTIDEPANE_SANITIZE=ON -DTIDEPANE_BUILD_BENCHMARKS=OFF
+cmake --build "$sanitize" -j "$jobs" --target render_tests effects_tests
+for suite in render effects; do
+  ctest --test-dir "$sanitize/tests/$suite" --output-on-failure -j "$jobs"
+done
