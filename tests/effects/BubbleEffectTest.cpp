@@ -1,0 +1,198 @@
+#include "effects/BubbleEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/EffectScene.h"
+
+namespace tidepane {
+namespace {
+
+using testing::EffectScene;
+
+constexpr int Width = 80;
+constexpr int Height = 100;
+constexpr int Sprite = 8;
+
+bool RowIsBlack(const PixelArray& pixels, int y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+        const std::uint8_t* p = pixels.PixelAt(x, y);
+        if (p[ChannelBlue] != 0 || p[ChannelGreen] != 0 || p[ChannelRed] != 0) return false;
+    }
+    return true;
+}
+
+// One bubble area at columns 30 ... 50, rows 80 ... 90 of an 80 x 100 canvas.
+class BubbleTest : public ::testing::Test {
+protected:
+    BubbleTest() : es(Width, Height), canvas(Width, Height), rnd(5) {
+        es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(30, 80, 50, 90));
+        es.scene.BubbleTurbulence.fill(0);
+        es.scene.BubbleLifetime.fill(150);
+    }
+    void Start() {
+        es.Build();
+        bubbles.setup(es.scene, es.slices.BubbleSlices, rnd);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            canvas.Clear();
+            bubbles.frame(canvas, es.barriers, rnd);
+        }
+    }
+    std::vector<clsBubble> Snapshot(int area = 1) const {
+        const auto list = bubbles.Bubbles(area);
+        return {list.begin(), list.end()};
+    }
+    // The centre of a bubble lies on the area (one pixel of slack for the sprite's even size).
+    static void ExpectInArea(const clsBubble& b) {
+        EXPECT_GE(b.Y + Sprite / 2 - 1, 80);
+        EXPECT_LE(b.Y + Sprite / 2 - 1, 89);
+        EXPECT_GE(b.X + Sprite / 2, 30);
+        EXPECT_LE(b.X + Sprite / 2, 51);
+    }
+
+    EffectScene es;
+    PixelArray canvas;
+    DefaultRandom rnd;
+    BubbleEffect bubbles;
+};
+
+TEST_F(BubbleTest, BubblesAreBornInsideTheirAreaFadedOut) {
+    es.AddArea(2, AreaEffect::Bubble, EffectScene::Rectangle(5, 5, 20, 20));
+    es.scene.StdBubbleForAll = false;
+    es.scene.BubbleCount[1] = 10;
+    es.scene.BubbleSpeed[0] = 3;
+    es.scene.BubbleLifetime[0] = 40;
+    Start();
+    ASSERT_EQ(bubbles.Bubbles(1).size(), 51U);
+    EXPECT_EQ(bubbles.Bubbles(2).size(), 11U);
+    for (const clsBubble& b : bubbles.Bubbles(1)) {
+        ExpectInArea(b);
+        EXPECT_EQ(b.Transparency, 0);
+        EXPECT_GE(b.YMov, 3.0);
+        EXPECT_LE(b.YMov, 9.0);
+        EXPECT_NEAR(b.YMov * 100, std::nearbyint(b.YMov * 100), 1e-9);  // two decimals
+        EXPECT_GE(b.LifeTime, 2.0);
+        EXPECT_LE(b.LifeTime, 41.0);
+        EXPECT_EQ(b.LifeTime, std::floor(b.LifeTime));
+    }
+}
+
+TEST_F(BubbleTest, WithoutTurbulenceBubblesRiseStraightUpFasterAfterTheirFirstFrame) {
+    Start();
+    const std::vector<clsBubble> start = Snapshot();
+    Frames(2);
+    const std::vector<clsBubble> now = Snapshot();
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        EXPECT_EQ(now[i].X, start[i].X);
+        EXPECT_DOUBLE_EQ(now[i].Y, start[i].Y - 2 * start[i].YMov - 2);  // speed 2 from frame 2 on
+    }
+}
+
+TEST_F(BubbleTest, SidewaysDriftGrowsOnlyWithGravity) {
+    struct Case {
+        int gravity;
+        double afterThreeFrames;
+    };
+    // With gravity the drift grows by 0.5 a frame (0, 0.5, 1.0); without it is 5 from frame 2.
+    for (const Case c : {Case{-1, 1.5}, Case{0, 10.0}}) {
+        es.scene.BubbleDirection.fill(5);
+        es.scene.BubbleGravity.fill(c.gravity);
+        Start();
+        const std::vector<clsBubble> start = Snapshot();
+        Frames(3);
+        const std::vector<clsBubble> now = Snapshot();
+        for (std::size_t i = 0; i < start.size(); ++i) {
+            EXPECT_DOUBLE_EQ(now[i].X - start[i].X, c.afterThreeFrames) << "gravity " << c.gravity;
+        }
+    }
+}
+
+TEST_F(BubbleTest, ShortestLifeEndsInTheFifthFrameWithABirthInTheArea) {
+    es.scene.BubbleLifetime.fill(1);
+    Start();
+    for (const clsBubble& b : bubbles.Bubbles(1)) EXPECT_EQ(b.LifeTime, 2.0);
+    Frames(4);
+    for (const clsBubble& b : bubbles.Bubbles(1)) {
+        EXPECT_EQ(b.Transparency, 40);
+        EXPECT_EQ(b.LifeTime, 0.0);
+    }
+    Frames(1);
+    for (const clsBubble& b : bubbles.Bubbles(1)) {
+        EXPECT_EQ(b.Transparency, 0);
+        EXPECT_EQ(b.LifeTime, 2.0);
+        ExpectInArea(b);
+    }
+}
+
+TEST_F(BubbleTest, LowTransparencyIsReachedInThreeFrames) {
+    es.scene.BubbleTransparency.fill(25);
+    Start();
+    for (const int expected : {10, 20, 25, 25}) {
+        Frames(1);
+        for (const clsBubble& b : bubbles.Bubbles(1)) ASSERT_EQ(b.Transparency, expected);
+    }
+}
+
+TEST_F(BubbleTest, CountChangeWhileRunningBringsANewFadedOutSetNextFrame) {
+    Start();
+    Frames(3);
+    es.scene.BubbleCount.fill(20);
+    Frames(1);
+    ASSERT_EQ(bubbles.Bubbles(1).size(), 21U);
+    for (const clsBubble& b : bubbles.Bubbles(1)) {
+        EXPECT_EQ(b.Transparency, 0);
+        ExpectInArea(b);
+    }
+    Frames(1);
+    EXPECT_EQ(bubbles.Bubbles(1).size(), 21U);
+    for (const clsBubble& b : bubbles.Bubbles(1)) EXPECT_EQ(b.Transparency, 10);
+}
+
+TEST_F(BubbleTest, BarrierDeletesOrHidesBubbles) {
+    struct Case {
+        const char* name;
+        bool deletes;
+        bool hides;
+    };
+    for (const Case c : {Case{"none", false, false}, Case{"delete", true, false}, Case{"hide", false, true}}) {
+        EffectScene fresh(Width, Height);
+        es = fresh;
+        es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(30, 80, 50, 90));
+        es.AddArea(2, AreaEffect::Delete, EffectScene::Rectangle(0, 40, 79, 50));
+        es.scene.DeleteBubble[1] = c.deletes;
+        es.scene.HideBubble[1] = c.hides;
+        es.scene.BubbleTurbulence.fill(0);
+        es.scene.BubbleLifetime.fill(150);
+        es.scene.BubbleTransparency.fill(255);
+        Start();
+        bool above = false;
+        for (int frame = 0; frame < 100; ++frame) {
+            Frames(1);
+            for (const clsBubble& b : bubbles.Bubbles(1)) above = above || b.Y < 40;
+            if (c.deletes || c.hides) {
+                // Rows 48 ... 51 lie below the top of every drawn bubble whose top is outside
+                // the barrier's cells (rows 41 ... 51).
+                for (int y = 48; y <= 51; ++y) ASSERT_TRUE(RowIsBlack(canvas, y)) << c.name << " row " << y;
+            }
+        }
+        EXPECT_EQ(above, !c.deletes) << c.name;
+    }
+}
+
+TEST_F(BubbleTest, AreaWithoutSlicesEmitsNothing) {
+    EffectScene fresh(Width, Height);
+    es = fresh;
+    es.AddArea(3, AreaEffect::Bubble, {{10, 10}});
+    es.scene.BubbleTransparency.fill(255);
+    Start();
+    EXPECT_TRUE(bubbles.Bubbles(3).empty());
+    Frames(10);
+    for (int y = 0; y < Height; ++y) ASSERT_TRUE(RowIsBlack(canvas, y));
+}
+
+}  // namespace
+}  // namespace tidepane
