@@ -1,5 +1,6 @@
 // The tidepane tool: settings-store maintenance from the command line, one subcommand per file.
 
+#include "cli/ProfileCommand.h"
 #include "cli/RegCommand.h"
 #include "cli/Subcommand.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Subcommand kSubcommands[] = {
     {"reg", kRegUsage, RunRegCommand},
+    {"profile", kProfileUsage, RunProfileCommand},
 };
 
 int Main(std::span<const std::string_view> arguments) {

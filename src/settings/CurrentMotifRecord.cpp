@@ -1,13 +1,17 @@
 #include "settings/CurrentMotifRecord.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "settings/MotifDocument.h"
 #include "settings/MotifWriter.h"
-#include "settings/RegistryFunctions.h"
+#include "settings/SettingsProg.h"
+#include "settings/StoredValues.h"
 
 namespace tidepane {
 
 namespace {
-
-constexpr std::string_view kSettingsKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings";
 
 struct RecordLocation {
     std::string keyPath;
@@ -16,7 +20,7 @@ struct RecordLocation {
 
 // Where a profile section lives in the record; nothing for [Logo].
 std::optional<RecordLocation> LocationOf(std::string_view section) {
-    const std::string settings(kSettingsKey);
+    const std::string settings(kSettingsKeyPath);
     if (section == "Logo") return std::nullopt;
     if (section == "Wave") return RecordLocation{settings, "Wave"};
     if (section == "Bubble") return RecordLocation{settings, "Bubble"};
@@ -28,6 +32,41 @@ std::optional<RecordLocation> LocationOf(std::string_view section) {
 
 std::string ValueName(const RecordLocation& location, std::string_view key) {
     return std::string(location.valuePrefix) + std::string(key);
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+// Language and handle size, as the menus show them.
+void WriteLeadingProgramValues(const ProgramValues& program, CurrentMotifRecordStore& store) {
+    const std::int32_t language = program.Language == 2 || program.Language == 3 ? program.Language : 1;
+    store.WriteProgramValue("Language", Number(language));
+    store.WriteProgramValue("PathPointSize", program.Settings.m_PathPointSize == 1 ? "1" : "0");
+}
+
+void WriteTrailingProgramValues(const ProgramValues& program, CurrentMotifRecordStore& store) {
+    const clsSettingsProg& settings = program.Settings;
+    const bool slideShow = settings.m_ChangeBackground;
+    const std::pair<std::string_view, std::string> values[] = {
+        {"ShowFPS", SwitchText(settings.m_ShowFPS)},
+        {"BackgroundImage", settings.m_BackgroundImage},
+        {"Skin", Number(settings.m_Skin)},
+        {"SortBackground", SwitchText(slideShow && settings.m_SortBackground)},
+        {"RandomizeBackground", SwitchText(slideShow && settings.m_RandomizeBackground)},
+        {"ModeApplication", Number(settings.m_ModeApplication)},
+        {"PosX", Number(settings.m_PosX)},
+        {"PosY", Number(settings.m_PosY)},
+        {"PosW", Number(settings.m_PosW)},
+        {"PosH", Number(settings.m_PosH)},
+        {"Resizable", SwitchText(settings.m_Resizable)},
+        {"MaximizeBackground", SwitchText(settings.m_MaximizeBackground)},
+        {"ColorBackground", Number(settings.m_ColorBackground)},
+        {"SizeBackground", Number(settings.m_SizeBackground)},
+        {"RestartSec", Number(settings.m_RestartSec)},
+        {"BackgroundSound", settings.m_BackgroundSound},
+        {"LoopSound", SwitchText(settings.m_LoopSound)},
+        {"ColorTransition", settings.m_UseTransitionColor ? Number(settings.m_ColorTransition) : ""},
+    };
+    for (const auto& [name, text] : values) store.WriteProgramValue(name, text);
 }
 
 }  // namespace
@@ -42,18 +81,53 @@ std::string CurrentMotifRecordStore::Read(std::string_view section, std::string_
 
 bool CurrentMotifRecordStore::Write(std::string_view section, std::string_view key, std::string_view text) {
     const auto location = LocationOf(section);
-    return location && WriteRegistryValue(location->keyPath, ValueName(*location, key), text);
+    if (!location) return false;
+    Add(location->keyPath, ValueName(*location, key), text);
+    return true;
 }
 
 bool CurrentMotifRecordStore::RemoveSection(std::string_view section) {
-    // The plain deletion fails on a missing key, which is what a first write finds.
-    if (const auto location = LocationOf(section)) DeleteRegistryKey(location->keyPath);
+    if (const auto location = LocationOf(section)) removedKeys_.push_back(location->keyPath);
     return true;
+}
+
+void CurrentMotifRecordStore::WriteProgramValue(std::string_view name, std::string_view text) {
+    Add(std::string(kSettingsKeyPath), std::string(name), text);
+}
+
+void CurrentMotifRecordStore::Add(const std::string& keyPath, std::string name, std::string_view text) {
+    auto key = std::find_if(pending_.begin(), pending_.end(),
+                            [&](const RegistryKeyListing& listing) { return listing.keyPath == keyPath; });
+    if (key == pending_.end()) key = pending_.insert(pending_.end(), RegistryKeyListing{keyPath, {}});
+    key->values.push_back({std::move(name), std::string(text)});
+}
+
+bool CurrentMotifRecordStore::Commit() {
+    // Everything is written first, so a store that refuses leaves the record as it was. The
+    // removed keys are then cleared of older values and written again.
+    const bool written = WriteRegistryTree(pending_);
+    if (written && !removedKeys_.empty()) {
+        std::vector<RegistryKeyListing> rewritten;
+        for (const std::string& keyPath : removedKeys_) {
+            // The plain deletion fails on a missing key, which is what a first write finds.
+            DeleteRegistryKey(keyPath);
+            for (const RegistryKeyListing& listing : pending_) {
+                if (listing.keyPath == keyPath) rewritten.push_back(listing);
+            }
+        }
+        WriteRegistryTree(rewritten);
+    }
+    removedKeys_.clear();
+    pending_.clear();
+    return written;
 }
 
 bool WriteCurrentMotifRecord(const MotifDocument& document) {
     CurrentMotifRecordStore store;
-    return WriteMotif(document, store);
+    if (document.Program) WriteLeadingProgramValues(*document.Program, store);
+    WriteMotif(document, store);  // gathering cannot fail
+    if (document.Program) WriteTrailingProgramValues(*document.Program, store);
+    return store.Commit();
 }
 
 }  // namespace tidepane

@@ -3,10 +3,11 @@
 // "HKEY_CURRENT_USER\Software\korvani\tidepane\Settings": what the screen saver shows when
 // the slide show is off and what the settings window opens on.
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/MotifStore.h"
+#include "settings/RegistryFunctions.h"
 
 namespace tidepane {
 
@@ -16,19 +17,34 @@ struct MotifDocument;
 // "Settings" "WaveFreq", [Smoke] "Type" is "Settings" "PuffType", [Path] "Points2" is
 // "Settings" "PathPoints2", [Snow], [Text1], [Path3] ... are the keys "Settings\Snow" ...
 // The record has no [Logo]. An empty value reads as missing.
+//
+// Writes are gathered and reach the store together with Commit, so a record is never left
+// half written.
 class CurrentMotifRecordStore : public MotifStore {
 public:
     std::string Read(std::string_view section, std::string_view key,
                      std::string_view defaultText) const override;
     bool Write(std::string_view section, std::string_view key, std::string_view text) override;
-    // Deletes the key "Settings\Path" n when it has no subkeys; a missing key is fine.
+    // The key "Settings\Path" n is deleted at Commit when it has no subkeys.
     bool RemoveSection(std::string_view section) override;
     std::string_view OwnGravityDefault() const override { return "0"; }
     bool StoresSnowPathAmount() const override { return true; }
+
+    // A program value of the key "Settings".
+    void WriteProgramValue(std::string_view name, std::string_view text);
+    // Writes every gathered value in one go and replaces the removed keys by what was
+    // gathered for them. False, with the record as it was, when the store refuses.
+    bool Commit();
+
+private:
+    void Add(const std::string& keyPath, std::string name, std::string_view text);
+
+    std::vector<std::string> removedKeys_;
+    std::vector<RegistryKeyListing> pending_;
 };
 
-// Writes the motif part of the record. Program values are left as they are. Stops at the
-// first failing write and returns false.
+// Writes the record: the motif, and the program values when the document has them. False,
+// with the record as it was, when the store could not be written.
 bool WriteCurrentMotifRecord(const MotifDocument& document);
 
 }  // namespace tidepane

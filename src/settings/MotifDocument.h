@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "settings/BubbleSetting.h"
 #include "settings/DeleteSetting.h"
 #include "settings/RippleSetting.h"
+#include "settings/SettingsProg.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
 #include "settings/SmokeSetting.h"
@@ -32,6 +34,12 @@ struct TextBox {
     std::int32_t FontColor = 0;
 };
 
+// The program values the record stores beside the motif.
+struct ProgramValues {
+    std::int32_t Language = 1;  // the language menu: 1 German, 2 English, 3 Italian
+    clsSettingsProg Settings;
+};
+
 struct MotifDocument {
     // Effects come from m_PathPoints, own area settings from m_PathesSettings, the standard
     // records from m_StdSetting*.
@@ -48,6 +56,9 @@ struct MotifDocument {
     std::int16_t Framerate = 0;
     std::array<clsTextSetting, 2> TextSettings;
     std::array<TextBox, 2> TextBoxes;
+
+    // Without program values the record writer leaves those in the store as they are.
+    std::optional<ProgramValues> Program;
 };
 
 // The document as the settings window holds it right after loading the motif and its texts:

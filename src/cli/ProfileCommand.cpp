@@ -1,0 +1,72 @@
+#include "cli/ProfileCommand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "cli/Subcommand.h"
+#include "settings/CurrentMotifRecord.h"
+#include "settings/MotifDocument.h"
+#include "settings/ProfileFile.h"
+#include "settings/SettingsMotive.h"
+#include "settings/SettingsMotiveText.h"
+
+namespace tidepane {
+
+namespace {
+
+int Fail(std::string_view message) {
+    std::cerr << "tidepane profile: " << message << "\n";
+    return 1;
+}
+
+// The current motif as the settings window shows it right after opening.
+MotifDocument CurrentMotif() {
+    clsSettingsMotive motive;
+    motive.LoadSettings("");
+    clssettingsMotiveText texts;
+    texts.LoadSettings("");
+    return MotifDocumentOf(motive, texts);
+}
+
+int Export(const std::string& fileName) {
+    if (!SaveProfileFile(CurrentMotif(), fileName)) return Fail("cannot write \"" + fileName + "\"");
+    std::cout << "Exported the current motif to \"" << fileName << "\".\n";
+    return 0;
+}
+
+bool IsReadableFile(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error) && std::ifstream(fileName, std::ios::binary).good();
+}
+
+// Loads the profile over the current motif, as the settings window does, and stores it as
+// the current motif; the program values stay as they are.
+int Import(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error)) return Fail("\"" + fileName + "\" does not exist");
+    if (!IsReadableFile(fileName)) return Fail("cannot read \"" + fileName + "\"");
+    clsSettingsMotive motive;
+    motive.LoadSettings("");
+    motive.LoadSettings(fileName);
+    clssettingsMotiveText texts;
+    texts.LoadSettings(fileName);
+    if (!WriteCurrentMotifRecord(MotifDocumentOf(motive, texts))) {
+        return Fail("cannot write the settings store; the current motif is unchanged");
+    }
+    std::cout << "Imported \"" << fileName << "\" as the current motif.\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunProfileCommand(std::span<const std::string_view> arguments) {
+    if (arguments.size() != 2 || arguments[1].empty()) return kExitUsage;
+    const std::string fileName(arguments[1]);
+    if (arguments[0] == "export") return Export(fileName);
+    if (arguments[0] == "import") return Import(fileName);
+    return kExitUsage;
+}
+
+}  // namespace tidepane
