@@ -32,6 +32,8 @@ struct Id3TagInfo {
     std::string Publisher;
     std::string EncoderSettings;
     std::int32_t UnknownFrameCount = 0;  // frames whose id is none of the above
+
+    bool operator==(const Id3TagInfo&) const = default;
 };
 
 // Fills info from the tag of an ".mp3" file (the extension in any case). True when a tag of
