@@ -42,11 +42,15 @@ public:
 
     ParsedRegFile Run() {
         SkipEmptyLines();
+        const auto lineStart = pos_;
         const auto header = TrimmedRight(RestOfLine());
-        if (header != kHeader && header != kOlderHeader) {
+        if (header == kHeader || header == kOlderHeader) {
+            NextLine();
+        } else {
+            // Without its header the line is still read, so its own faults are reported too.
             Error(line_, "the file does not start with \"" + std::string(kHeader) + "\"");
+            pos_ = lineStart;
         }
-        NextLine();
         while (pos_ < text_.size()) {
             SkipBlanks();
             if (!AtLineEnd()) {

@@ -59,12 +59,14 @@ bool DeleteRegistryKey(std::string_view keyPath);
 struct RegistryValue {
     std::string name;
     std::string text;
+    friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 
 // A key and its values, in a depth-first listing of a subtree (for export).
 struct RegistryKeyListing {
     std::string keyPath;  // full path with the root name, no trailing "\"
     std::vector<RegistryValue> values;
+    friend bool operator==(const RegistryKeyListing&, const RegistryKeyListing&) = default;
 };
 
 // Every key of the subtree at keyPath with its values, parents before children, names in
