@@ -1,0 +1,127 @@
+#include "settings/FirstRunSetup.h"
+
+#include <array>
+#include <string_view>
+
+#include "settings/FileFunctions.h"
+#include "settings/RegistryFunctions.h"
+#include "settings/SettingsMotive.h"
+#include "settings/SpecialFolders.h"
+
+namespace tidepane {
+namespace {
+
+constexpr std::string_view kUserProductKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
+constexpr std::string_view kUserSettingsKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings";
+constexpr std::string_view kUpdatePanelKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\UpdatePanel";
+constexpr std::string_view kMachineProductKey = "HKEY_LOCAL_MACHINE\\Software\\korvani\\tidepane";
+constexpr std::string_view kMachineSettingsKey = "HKEY_LOCAL_MACHINE\\Software\\korvani\\tidepane\\settings";
+
+constexpr std::string_view kMotifFolderName = "korvani tidepane";
+constexpr std::string_view kSampleFolderName = "Themes";
+
+constexpr std::array<std::string_view, 6> kStandardWaveValues = {
+    "WaveAmp", "WaveCount", "WaveDirection", "WaveFreq", "WaveAsc", "Framerate"};
+constexpr std::array<std::string_view, 6> kAreaRippleValues = {
+    "Direction", "Count", "Freq", "Phase", "Amp", "Asc"};
+constexpr std::array<std::string_view, 7> kAreaBubbleValues = {
+    "Direction", "Count", "Lifetime", "Speed", "Transparency", "Turbulence", "DirectionGravity"};
+constexpr std::array<std::string_view, 7> kAreaSmokeValues = {
+    "Direction", "Count", "Lifetime", "Speed", "Transparency", "Type", "DirectionGravity"};
+constexpr std::array<std::string_view, 6> kSnowValues = {
+    "Amount", "Count", "Direction", "Speed", "Transparency", "Turbulence"};
+constexpr std::array<std::string_view, 4> kProgramValues = {
+    "Language", "MaximizeBackground", "RandomizeBackground", "RestartSec"};
+
+std::string SubKey(std::string_view key, std::string_view name) {
+    std::string path(key);
+    path += '\\';
+    path += name;
+    return path;
+}
+
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// Copies one value from the machine-wide key to the same name in the user's key, also when
+// it is missing there (it is then written empty). Returns the copied text.
+std::string CopyValue(std::string_view machineKey, std::string_view userKey, std::string_view name) {
+    std::string text = ReadRegistryValue(machineKey, name);
+    WriteRegistryValue(userKey, name, text);
+    return text;
+}
+
+template <std::size_t N>
+void CopyValues(std::string_view machineKey, std::string_view userKey,
+                const std::array<std::string_view, N>& names) {
+    for (const std::string_view name : names) CopyValue(machineKey, userKey, name);
+}
+
+std::string PathPointsName(int pathNumber) {
+    return pathNumber == 1 ? "PathPoints" : "PathPoints" + std::to_string(pathNumber);
+}
+
+// The installation's sample folder: InstallDir with "Themes/" added; "" without InstallDir,
+// so that a missing machine-wide key never points the copy at the file-system root.
+std::string SampleFolder() {
+    const std::string installDir = ReadRegistryValue(kMachineProductKey, "InstallDir");
+    if (installDir.empty()) return {};
+    return WithTrailingSlash(installDir) + std::string(kSampleFolderName) + "/";
+}
+
+}  // namespace
+
+std::string MotifFolder() {
+    const std::string documents = DocumentsFolder();
+    if (documents.empty()) return {};
+    return WithTrailingSlash(documents) + std::string(kMotifFolderName) + "/";
+}
+
+void CopyInstalledDefaults() {
+    // The plain deletion leaves a record with subkeys in place; what it cannot remove is
+    // overwritten value by value below.
+    DeleteRegistryKey("HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\settings");
+    WriteRegistryValue(kUpdatePanelKey, "LastUpdate", "");
+    WriteRegistryValue(kUserSettingsKey, "BackgroundImage",
+                       MotifFolder() + ReadRegistryValue(kMachineSettingsKey, "BackgroundImage"));
+
+    for (int n = 1; n <= kPathCount; ++n) CopyValue(kMachineSettingsKey, kUserSettingsKey, PathPointsName(n));
+    CopyValues(kMachineSettingsKey, kUserSettingsKey, kStandardWaveValues);
+
+    for (int n = 1; n <= kPathCount; ++n) {
+        const std::string pathKey = "Path" + std::to_string(n);
+        const std::string machinePath = SubKey(kMachineSettingsKey, pathKey);
+        const std::string userPath = SubKey(kUserSettingsKey, pathKey);
+        const std::string effect = CopyValue(machinePath, userPath, "Effect");
+        if (effect == "Ripple") CopyValues(machinePath, userPath, kAreaRippleValues);
+        else if (effect == "Bubble") CopyValues(machinePath, userPath, kAreaBubbleValues);
+        else if (effect == "Smoke") CopyValues(machinePath, userPath, kAreaSmokeValues);
+    }
+
+    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kUserSettingsKey, "Snow"), kSnowValues);
+    CopyValues(kMachineSettingsKey, kUserSettingsKey, kProgramValues);
+}
+
+void FirstRunSetup(const CopyProfileWindow& window) {
+    const std::string installedVersion = ReadRegistryValue(kMachineProductKey, "VersionThemes");
+    const bool newSampleSet = installedVersion != ReadRegistryValue(kUserProductKey, "VersionThemes");
+    if (newSampleSet) WriteRegistryValue(kUserProductKey, "VersionThemes", installedVersion);
+
+    const std::string motifFolder = MotifFolder();
+    if (!motifFolder.empty() && (newSampleSet || !FolderExists(motifFolder))) {
+        if (window.show) window.show();
+        const std::string sampleFolder = SampleFolder();
+        if (!sampleFolder.empty() && FolderExists(sampleFolder)) {
+            CreateFolderPath(motifFolder);
+            if (FolderExists(motifFolder)) {
+                CopyFolderFiles(sampleFolder, motifFolder);
+                CopyInstalledDefaults();
+            }
+        }
+    }
+    if (window.close) window.close();
+}
+
+}  // namespace tidepane

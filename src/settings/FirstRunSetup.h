@@ -1,0 +1,36 @@
+#pragma once
+// Gives each user a working copy of the installation's sample motifs: the motif folder
+// "korvani tidepane" in the documents folder, refreshed whenever a newer sample set was
+// installed, and a current motif seeded from the machine-wide defaults.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace tidepane {
+
+// How long the waiting window stays up before the samples are copied.
+inline constexpr std::chrono::milliseconds kCopyProfileWaitingTime{2000};
+
+// The waiting window shown while the samples are copied. `show` puts it up without modality,
+// lets it paint and keeps the start waiting for kCopyProfileWaitingTime; `close` takes it down
+// (it is called whether or not the window was shown). Either may be empty: no window.
+struct CopyProfileWindow {
+    std::function<void()> show;
+    std::function<void()> close;
+};
+
+// The user's motif folder: the documents folder followed by "/korvani tidepane/"; "" when the
+// documents folder cannot be determined.
+std::string MotifFolder();
+
+// Run once at every start, before anything else: copies the samples into the motif folder
+// when it is missing or when the installed sample set differs from the one last copied, and
+// then takes over the installation's default motif.
+void FirstRunSetup(const CopyProfileWindow& window = {});
+
+// Seeds the user's current-motif record and a few program values from the machine-wide
+// defaults; values missing there are written empty and read back as defaults.
+void CopyInstalledDefaults();
+
+}  // namespace tidepane
