@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "effects/FillArea.h"
+#include "effects/WhiteRuns.h"
 
 namespace tidepane {
 namespace {
@@ -41,6 +42,19 @@ std::vector<clsSlice> Rows(int startX, int endX, int firstY, int lastY) {
     std::vector<clsSlice> rows;
     for (int y = firstY; y <= lastY; ++y) rows.push_back({startX, endX, y});
     return rows;
+}
+
+TEST(ForEachWhiteRun, OnlyPureWhiteCountsAsInside) {
+    // Row of five white pixels whose third is off in one channel: two runs, the second one
+    // reaching the right edge.
+    for (const int channel : {ChannelBlue, ChannelGreen, ChannelRed}) {
+        PixelArray mask(5, 2);
+        for (int x = 0; x < 5; ++x) SetPixelColour(mask, x, 1, White);
+        mask.PixelAt(2, 1)[channel] = 254;
+        std::vector<clsSlice> runs;
+        ForEachWhiteRun(mask, [&runs](int startX, int endX, int y) { runs.push_back({startX, endX, y}); });
+        EXPECT_EQ(runs, (std::vector<clsSlice>{{1, 3, 2}, {4, 6, 2}})) << "channel " << channel;
+    }
 }
 
 TEST(BuildAreaSlices, RectangleCoversItsOutlineColumnsAndRows) {
