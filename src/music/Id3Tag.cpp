@@ -282,7 +282,7 @@ bool HasMp3Extension(const std::filesystem::path& path) {
 
 // Position of the first "ID3" in the stream, scanning it in chunks.
 std::optional<std::streamoff> FindTagStart(std::istream& in) {
-    constexpr std::size_t kChunkSize = 64 * 1024;
+    constexpr std::size_t kChunkSize = 4096;
     std::string chunk(kChunkSize, '\0');
     std::string window;  // the chunk after the last two bytes of the one before
     std::streamoff windowStart = 0;

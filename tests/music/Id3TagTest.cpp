@@ -87,7 +87,7 @@ TEST_F(Id3TagFiles, NameAndFileRules) {
         {folder_ / "missing.mp3", false},
         {Write("notag.mp3", std::string(5000, 'x')), false},
         {Write("short.mp3", "ID3\x03\0\0"s), false},
-        // The tag is looked for anywhere; here it straddles the reader's 64 KiB chunks.
+        // The tag is looked for anywhere; here it straddles two of the chunks the file is scanned in.
         {Write("late.mp3", std::string(65535, 'x') + tag), true},
     };
     fs::create_directories(folder_ / "folder.mp3");

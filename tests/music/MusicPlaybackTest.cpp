@@ -117,7 +117,7 @@ TEST_F(MusicPlayback, LengthIsKnownRightAfterOpening) {
     ASSERT_TRUE(sound.OpenMusic(Sample("test-tone.mp3")));
     EXPECT_NEAR(sound.MusicLength(), 3056, 60);
     EXPECT_EQ(sound.MusicPosition(), 0);
-    EXPECT_NE(sound.MusicMode(), "playing");
+    EXPECT_EQ(sound.MusicMode(), "stopped");
     EXPECT_FALSE(sound.IsMusicPlaying());
 }
 
