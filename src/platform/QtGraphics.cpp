@@ -1,0 +1,195 @@
+#include "platform/QtGraphics.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+namespace tidepane {
+
+// QImage::Format_RGB32 holds 0xffRRGGBB words; on a little-endian machine their bytes lie as
+// blue, green, red, unused, exactly as in a PixelArray, so both share memory without copying.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+QImage Wrap(PixelArray& pixels) {
+    return QImage(pixels.Data(), pixels.Width(), pixels.Height(),
+                  static_cast<qsizetype>(pixels.Stride()), QImage::Format_RGB32);
+}
+
+QImage Wrap(const PixelArray& pixels) {
+    return QImage(pixels.Data(), pixels.Width(), pixels.Height(),
+                  static_cast<qsizetype>(pixels.Stride()), QImage::Format_RGB32);
+}
+
+// QPainter fills the unused byte of what it draws; our buffers keep it 0.
+void ClearUnusedBytes(PixelArray& pixels, const QRect& area) {
+    const QRect inside = area.intersected(QRect(0, 0, pixels.Width(), pixels.Height()));
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        std::uint8_t* pixel = pixels.PixelAt(inside.left(), y);
+        for (int x = 0; x < inside.width(); ++x, pixel += PixelBytes) pixel[ChannelUnused] = 0;
+    }
+}
+
+long long PixelCount(const PixelArray& pixels) {
+    return static_cast<long long>(pixels.Width()) * pixels.Height();
+}
+
+GpStatus StatusOf(QImageReader::ImageReaderError error) {
+    switch (error) {
+    case QImageReader::FileNotFoundError: return GdiplusStatus::FileNotFound;
+    case QImageReader::DeviceError: return GdiplusStatus::Win32Error;
+    case QImageReader::UnsupportedFormatError: return GdiplusStatus::UnknownImageFormat;
+    case QImageReader::InvalidDataError: return GdiplusStatus::InvalidParameter;
+    case QImageReader::UnknownError: break;
+    }
+    return GdiplusStatus::GenericError;
+}
+
+// Why a file cannot be opened for reading, or Ok when it can.
+GpStatus OpenStatus(const std::filesystem::path& file, const QString& name) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return GdiplusStatus::FileNotFound;
+    if (std::filesystem::is_directory(status)) return GdiplusStatus::AccessDenied;
+    QFile probe(name);
+    if (probe.open(QIODevice::ReadOnly)) return GdiplusStatus::Ok;
+    return probe.error() == QFileDevice::PermissionsError ? GdiplusStatus::AccessDenied
+                                                          : GdiplusStatus::Win32Error;
+}
+
+// The picture's pixels over black: premultiplied colour is exactly a pixel drawn on black.
+GpStatus CopyOverBlack(QImage& image, PixelArray& picture) {
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
+    if (image.isNull()) return GdiplusStatus::OutOfMemory;
+    picture.Resize(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(picture.Row(y), image.constScanLine(y), picture.Stride());
+    }
+    ClearUnusedBytes(picture, QRect(0, 0, picture.Width(), picture.Height()));
+    return GdiplusStatus::Ok;
+}
+
+}  // namespace
+
+GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& picture) {
+    picture.Resize(0, 0);
+    const QString name = QFile::decodeName(file.c_str());
+    if (const GpStatus status = OpenStatus(file, name); status != GdiplusStatus::Ok) return status;
+
+    QImageReader reader(name);
+    reader.setAllocationLimit(DecodeLimitMegabytes);
+    const QSize size = reader.size();  // from the file's header, before decoding
+    if (size.isValid() && size.isEmpty()) return GdiplusStatus::InvalidParameter;
+    bool tooLarge = false;
+    if (size.isValid()) {
+        const double pixels = static_cast<double>(size.width()) * size.height();
+        if (pixels > static_cast<double>(MaxPicturePixels)) {
+            tooLarge = true;
+            const double factor = std::sqrt(static_cast<double>(MaxPicturePixels) / pixels);
+            reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * factor)),
+                                       std::max(1, static_cast<int>(size.height() * factor))));
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return tooLarge ? GdiplusStatus::OutOfMemory : StatusOf(reader.error());
+    try {
+        return CopyOverBlack(image, picture);
+    } catch (const std::bad_alloc&) {
+        picture.Resize(0, 0);
+        return GdiplusStatus::OutOfMemory;
+    }
+}
+
+GpStatus QtGraphics::DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y,
+                                int width, int height) {
+    if (source.IsEmpty() || destination.IsEmpty() || width <= 0 || height <= 0) {
+        return GdiplusStatus::InvalidParameter;
+    }
+    const QRect target(x, y, width, height);
+    const QRect drawn = target.intersected(QRect(0, 0, destination.Width(), destination.Height()));
+    if (drawn.isEmpty()) return GdiplusStatus::Ok;
+
+    const QImage sourceImage = Wrap(source);
+    QImage destinationImage = Wrap(destination);
+    QPainter painter(&destinationImage);
+    // QImage::scaled averages properly when shrinking; it is used whenever the scaled copy
+    // takes no more memory than the pictures already do. A far larger target is drawn
+    // straight, with bilinear filtering, so it costs no memory of its own.
+    if (static_cast<long long>(width) * height <=
+        std::max(PixelCount(source), PixelCount(destination))) {
+        const QImage scaled =
+            sourceImage.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull()) return GdiplusStatus::OutOfMemory;
+        painter.drawImage(target.topLeft(), scaled);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, sourceImage);
+    }
+    painter.end();
+    ClearUnusedBytes(destination, drawn);
+    return GdiplusStatus::Ok;
+}
+
+const QFont& QtGraphics::FontFor(const TextFont& font) {
+    const auto cached = std::find_if(fonts_.begin(), fonts_.end(),
+                                     [&font](const auto& entry) { return entry.first == font; });
+    if (cached != fonts_.end()) return cached->second;
+    constexpr std::size_t CachedFonts = 4;
+    if (fonts_.size() >= CachedFonts) fonts_.erase(fonts_.begin());
+
+    QFont qfont(QString::fromStdString(font.FaceName));
+    if (font.Height != 0) qfont.setPixelSize(std::abs(font.Height));
+    qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 1, 1000)));
+    qfont.setItalic(font.Italic);
+    qfont.setUnderline(font.Underline);
+    qfont.setStrikeOut(font.StrikeOut);
+    fonts_.emplace_back(font, qfont);
+    return fonts_.back().second;
+}
+
+TextSize QtGraphics::MeasureText(const TextFont& font, std::string_view text) {
+    QString measured = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    while (measured.endsWith(u' ')) measured.chop(1);
+    if (measured.isEmpty()) return {};
+    const QFontMetricsF metrics(FontFor(font));
+    return {static_cast<float>(metrics.horizontalAdvance(measured)),
+            static_cast<float>(metrics.height())};
+}
+
+void QtGraphics::DrawText(PixelArray& target, int x, int y, const TextFont& font,
+                          std::string_view text, std::uint32_t colour, int alpha,
+                          bool antiAlias) {
+    if (target.IsEmpty() || text.empty() || alpha <= 0) return;
+    QFont qfont = FontFor(font);
+    qfont.setStyleStrategy(antiAlias ? QFont::PreferAntialias : QFont::NoAntialias);
+    const QColor pen(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                     static_cast<int>((colour >> 16) & 0xFF), std::min(alpha, 255));
+
+    QImage image = Wrap(target);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, antiAlias);
+    painter.setRenderHint(QPainter::Antialiasing, antiAlias);
+    painter.setFont(qfont);
+    painter.setPen(pen);
+    const QFontMetricsF metrics(qfont);
+    painter.drawText(QPointF(x, y + metrics.ascent()),
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter.end();
+    ClearUnusedBytes(target, QRect(0, 0, target.Width(), target.Height()));
+}
+
+}  // namespace tidepane

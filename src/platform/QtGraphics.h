@@ -1,0 +1,38 @@
+#pragma once
+// Graphics over QtGui: QImageReader decodes pictures (TIF through the image-formats plugins),
+// QImage and QPainter scale and draw straight on our pixel buffers, QFont measures and draws
+// text. Text needs a running QGuiApplication.
+
+#include <QFont>
+
+#include <utility>
+#include <vector>
+
+#include "engine/Graphics.h"
+
+namespace tidepane {
+
+class QtGraphics final : public Graphics {
+public:
+    // Pictures with more pixels than this are decoded scaled down to it, proportions kept:
+    // still more than an 8K screen shows.
+    static constexpr long long MaxPicturePixels = 40'000'000;
+    // Memory the decoder may use for one picture, in megabytes; a picture that needs more
+    // (and cannot be decoded scaled down) is refused with OutOfMemory.
+    static constexpr int DecodeLimitMegabytes = 512;
+
+    GpStatus LoadPicture(const std::filesystem::path& file, PixelArray& picture) override;
+    GpStatus DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y,
+                        int width, int height) override;
+    TextSize MeasureText(const TextFont& font, std::string_view text) override;
+    void DrawText(PixelArray& target, int x, int y, const TextFont& font, std::string_view text,
+                  std::uint32_t colour, int alpha, bool antiAlias) override;
+
+private:
+    const QFont& FontFor(const TextFont& font);
+
+    // The fonts of the last few text lines, so a frame does not build its fonts again.
+    std::vector<std::pair<TextFont, QFont>> fonts_;
+};
+
+}  // namespace tidepane
