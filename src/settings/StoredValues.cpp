@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "settings/NumberConventions.h"
@@ -56,11 +59,15 @@ void ReadSwitch(std::string_view text, bool& member) { member = NumberOf(text) !
 std::string SwitchText(bool value) { return value ? "1" : "0"; }
 
 std::string FontSizeText(double points) {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Shortest text of the size rounded to four decimals: "24", "10.5", "8.25". Digits stay
+    // ASCII whatever the locale, so every reader finds the whole points.
     const double rounded = std::round(points * 10000.0) / 10000.0;
-    // The shortest text that gives back the rounded value: "24", "10.5", "8.25".
-    return locale.toString(rounded, 'f', QLocale::FloatingPointShortest).toStdString();
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
+                                   std::chars_format::fixed).ptr;
+    std::string text(buffer.data(), end);
+    if (QLocale::system().decimalPoint() == QStringLiteral(",")) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 std::string CutAtWholePair(std::string_view pointString, std::size_t maxLength) {

@@ -242,8 +242,10 @@ TEST_F(ProfileFileTest, SavingOverAProfileKeepsForeignKeysAndReplacesPathSection
                                    "[Notes]\r\nAuthor=Kim\r\n"
                                    "[Path]\r\nPoints9=1,1;2,2;3,3\r\nComment=mine\r\n"
                                    "[Path1]\r\nEffect=Ripple\r\nOld=1\r\n"
-                                   "[Path9]\r\nEffect=Bubble\r\nCount=5\r\n");
+                                   "[Path9]\r\nEffect=Bubble\r\nCount=5\r\n"
+                                   "[path1]\r\nStale=1\r\n");  // a second section of the same name
     ASSERT_TRUE(SaveProfileFile(SampleDocument(), path));
+    EXPECT_EQ(Contents(path).find("Stale"), std::string::npos);
     EXPECT_EQ(ReadProfileString("Notes", "Author", "", path), "Kim");
     EXPECT_EQ(ReadProfileString("Path", "Comment", "", path), "mine");
     EXPECT_EQ(ReadProfileString("Path", "Points9", "gone", path), "");
