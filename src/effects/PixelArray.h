@@ -45,8 +45,6 @@ public:
         return Row(y) + static_cast<std::size_t>(x) * PixelBytes;
     }
 
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-
 private:
     int width_ = 0;
     int height_ = 0;
