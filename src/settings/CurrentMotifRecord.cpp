@@ -125,7 +125,7 @@ bool CurrentMotifRecordStore::Commit() {
 bool WriteCurrentMotifRecord(const MotifDocument& document) {
     CurrentMotifRecordStore store;
     if (document.Program) WriteLeadingProgramValues(*document.Program, store);
-    WriteMotif(document, store);  // gathering cannot fail
+    if (!WriteMotif(document, store)) return false;
     if (document.Program) WriteTrailingProgramValues(*document.Program, store);
     return store.Commit();
 }
