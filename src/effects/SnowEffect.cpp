@@ -16,15 +16,11 @@ void SnowMatrix::Setup(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     columns_ = width_ + 2 * Margin + 1;
-    const int rows = height_ + Margin + 1;
-    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows), 0);
+    const auto rows = static_cast<std::size_t>(height_ + Margin + 1);
+    cells_.assign(static_cast<std::size_t>(columns_) * rows, 0);
+    rowHasSnow_.assign(rows, 0);
     base_.clear();
-}
-
-std::uint8_t SnowMatrix::Cell(int x, int y) const {
-    if (x < -Margin || x > LastColumn() || y < -Margin || y > LastRow()) return 0;
-    return cells_[static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_) +
-                  static_cast<std::size_t>(x + Margin)];
+    baseRowHasSnow_.clear();
 }
 
 void SnowMatrix::Fill(int x1, int x2, int y1, int y2, std::uint8_t value) {
@@ -34,9 +30,21 @@ void SnowMatrix::Fill(int x1, int x2, int y1, int y2, std::uint8_t value) {
     y2 = std::min(y2, LastRow());
     if (x1 > x2) return;
     for (int y = y1; y <= y2; ++y) {
-        std::uint8_t* row = cells_.data() + static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_);
+        std::uint8_t* row = cells_.data() + Offset(-Margin, y);
         std::fill(row + x1 + Margin, row + x2 + Margin + 1, value);
+        std::uint8_t& hasSnow = rowHasSnow_[static_cast<std::size_t>(y + Margin)];
+        hasSnow = value != 0 || std::any_of(row, row + columns_, [](std::uint8_t cell) { return cell != 0; });
     }
+}
+
+void SnowMatrix::KeepAsBase() {
+    base_ = cells_;
+    baseRowHasSnow_ = rowHasSnow_;
+}
+
+void SnowMatrix::RestoreBase() {
+    cells_ = base_;
+    rowHasSnow_ = baseRowHasSnow_;
 }
 
 void SnowEffect::setup(const Scene& scene, const PixelArray& snowMatrixPixels, Random& rnd) {
@@ -157,6 +165,7 @@ int SnowEffect::LandingOffset(int x, int y) const {
     const int xStart = std::max(x - 1, 0);
     if (xStart > xEnd) return NotLanded;
     for (int i = y; i <= yEnd; ++i) {
+        if (!matrix_.HasSnowInRow(i)) continue;
         bool snowed = true;
         for (int j = xStart; j <= xEnd && snowed; ++j) snowed = matrix_.Cell(j, i) != 0;
         if (snowed) return Nearest((i - y) - halfHeight);

@@ -1,0 +1,105 @@
+// The reference heavy frame: every effect at the top of its range on a full-screen canvas.
+// Four wave areas covering a third of the canvas, 5001 falling flakes over a full pile of 2000,
+// four bubble areas of 501 bubbles, four smoke areas of 201 puffs (both pictures mixed) and two
+// barrier areas. A frame is what the frame cycle does for the effects: copy the background into
+// the frame under composition, then waves, snow, bubbles and smoke. Compare it with
+// BM_FrameCopy1080p of the same run, the copy alone.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "../tests/support/EffectScene.h"
+#include "BenchCanvas.h"
+#include "effects/BubbleEffect.h"
+#include "effects/Random.h"
+#include "effects/SmokeEffect.h"
+#include "effects/SnowEffect.h"
+#include "effects/WaveEffect.h"
+
+namespace tidepane::bench {
+namespace {
+
+using testing::EffectScene;
+
+EffectScene HeavyScene(int scale) {
+    const int s = scale;
+    EffectScene es(FrameWidth * s, FrameHeight * s);
+    for (int i = 0; i < 4; ++i) {
+        es.AddArea(1 + i, AreaEffect::Ripple, EffectScene::Rectangle(i * 480 * s, 600 * s, (i + 1) * 480 * s, 960 * s));
+        es.AddArea(5 + i, AreaEffect::Bubble,
+                   EffectScene::Rectangle((100 + i * 480) * s, 880 * s, (300 + i * 480) * s, 940 * s));
+        es.AddArea(9 + i, AreaEffect::Smoke,
+                   EffectScene::Rectangle((150 + i * 480) * s, 420 * s, (300 + i * 480) * s, 460 * s));
+    }
+    es.AddArea(13, AreaEffect::Snow, EffectScene::Rectangle(0, 1000 * s, FrameWidth * s - 1, 1040 * s));
+    es.AddArea(14, AreaEffect::Delete, EffectScene::Rectangle(700 * s, 150 * s, 1100 * s, 300 * s));
+    es.AddArea(15, AreaEffect::Delete, EffectScene::Rectangle(1400 * s, 200 * s, 1700 * s, 350 * s));
+    es.scene.DeleteSnow[13] = es.scene.HideSmoke[13] = true;
+    es.scene.DeleteBubble[14] = es.scene.HideSnow[14] = true;
+
+    es.scene.SnowCount = 5000;
+    es.scene.SnowAmount = 2000;
+    es.scene.BubbleCount.fill(500);
+    es.scene.BubbleLifetime.fill(60);
+    es.scene.PuffCount.fill(200);
+    es.scene.PuffType.fill(2);
+    es.Build();
+    return es;
+}
+
+class HeavyFrame {
+public:
+    explicit HeavyFrame(int scale)
+        : es_(HeavyScene(scale)),
+          background_(MakeCanvas(FrameWidth * scale, FrameHeight * scale)),
+          combine_(background_),
+          rnd_(17) {
+        wave_.setup(es_.scene, background_, es_.slices.WaveSlices);
+        snow_.setup(es_.scene, es_.snowAreas, rnd_);
+        bubbles_.setup(es_.scene, es_.slices.BubbleSlices, rnd_);
+        smoke_.setup(es_.scene, es_.slices.SmokeSlices, rnd_);
+    }
+
+    void Render() {
+        std::memcpy(combine_.Data(), background_.Data(), background_.SizeInBytes());
+        wave_.frame(combine_);
+        snow_.frame(combine_, es_.barriers, rnd_);
+        bubbles_.frame(combine_, es_.barriers, rnd_);
+        smoke_.frame(combine_, es_.barriers, rnd_);
+    }
+
+    // Runs frames until the snow pile is full, so every effect is in its steady state.
+    void WarmUp() {
+        for (int frame = 0; frame < 5000 && snow_.Settled().size() < 2000; ++frame) Render();
+    }
+
+    std::size_t Settled() const { return snow_.Settled().size(); }
+    const PixelArray& Combine() const { return combine_; }
+
+private:
+    EffectScene es_;
+    PixelArray background_;
+    PixelArray combine_;
+    DefaultRandom rnd_;
+    WaveEffect wave_;
+    SnowEffect snow_;
+    BubbleEffect bubbles_;
+    SmokeEffect smoke_;
+};
+
+void BM_HeavyFrame(benchmark::State& state) {
+    HeavyFrame heavy(static_cast<int>(state.range(0)));
+    heavy.WarmUp();
+    for (auto _ : state) {
+        heavy.Render();
+        benchmark::DoNotOptimize(heavy.Combine().Data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["settled"] = static_cast<double>(heavy.Settled());
+}
+// Scale 1 is 1920 x 1080, scale 2 is 3840 x 2160.
+BENCHMARK(BM_HeavyFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tidepane::bench
