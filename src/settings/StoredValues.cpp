@@ -62,7 +62,7 @@ std::string FontSizeText(double points) {
     // Shortest text of the size rounded to four decimals: "24", "10.5", "8.25". Digits stay
     // ASCII whatever the locale, so every reader finds the whole points.
     const double rounded = std::round(points * 10000.0) / 10000.0;
-    std::array<char, 64> buffer{};
+    std::array<char, 512> buffer{};  // room for any double in fixed notation
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
                                    std::chars_format::fixed).ptr;
     std::string text(buffer.data(), end);
