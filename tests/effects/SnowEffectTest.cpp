@@ -92,6 +92,35 @@ TEST_F(SnowTest, WithoutTurbulenceFlakesFallStraightAndFadeInOverTwentyFrames) {
     }
 }
 
+TEST_F(SnowTest, SidewaysDriftWrapsAroundTheMatrixMargins) {
+    AddSnowWithoutGround();
+    es.AddArea(2, AreaEffect::Bubble, EffectScene::Rectangle(0, 0, 5, 50));
+    es.scene.SnowTurbulence = 0;
+    es.scene.SnowSpeed = 2;
+    for (const int direction : {2, -2}) {
+        es.scene.SnowDirection = direction;
+        Start();
+        int wrapped = 0;
+        std::vector<SnowFlake> last(snow.Flakes().begin(), snow.Flakes().end());
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            for (std::size_t i = 0; i < last.size(); ++i) {
+                const SnowFlake& flake = snow.Flakes()[i];
+                ASSERT_GE(flake.X, -10);
+                ASSERT_LE(flake.X, Width + 39);
+                const bool restarted = flake.Y < last[i].Y;
+                if (!restarted && flake.X != last[i].X + direction) {
+                    // Past the right margin a flake comes back at -2, past the left one at W + 30.
+                    ASSERT_TRUE(flake.X == -2 || flake.X == Width + 30) << flake.X;
+                    if (flake.X == (direction > 0 ? -2 : Width + 30)) ++wrapped;
+                }
+            }
+            last.assign(snow.Flakes().begin(), snow.Flakes().end());
+        }
+        EXPECT_GT(wrapped, 0) << "direction " << direction;
+    }
+}
+
 TEST_F(SnowTest, NoSnowAreaShowsNoFlakes) {
     es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(10, 10, 30, 30));
     es.scene.SnowTransparency = 255;
