@@ -1,0 +1,207 @@
+// Picture decoding and scaled drawing through the Qt adapter, and the status messages.
+
+#include "engine/PictureLoading.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/QtGraphics.h"
+
+namespace tidepane {
+namespace {
+
+const std::filesystem::path Pictures =
+    std::filesystem::path(TIDEPANE_SOURCE_DIR) / "tests" / "data" / "pictures";
+
+struct Rgb {
+    int Red;
+    int Green;
+    int Blue;
+};
+
+Rgb ColourAt(const PixelArray& pixels, int x, int y) {
+    const std::uint8_t* p = pixels.PixelAt(x, y);
+    return {p[ChannelRed], p[ChannelGreen], p[ChannelBlue]};
+}
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance, const std::string& where) {
+    EXPECT_NEAR(actual.Red, expected.Red, tolerance) << where;
+    EXPECT_NEAR(actual.Green, expected.Green, tolerance) << where;
+    EXPECT_NEAR(actual.Blue, expected.Blue, tolerance) << where;
+}
+
+bool UnusedBytesAreZero(const PixelArray& pixels) {
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            if (pixels.PixelAt(x, y)[ChannelUnused] != 0) return false;
+        }
+    }
+    return true;
+}
+
+void Fill(PixelArray& pixels, std::uint32_t colour) {
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) SetPixelColour(pixels, x, y, colour);
+    }
+}
+
+class DecodesEveryFormat : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DecodesEveryFormat, AtItsOwnSizeWithItsColours) {
+    QtGraphics graphics;
+    PixelArray picture;
+    ASSERT_EQ(LoadPictureFile(graphics, Pictures / GetParam(), picture), GdiplusStatus::Ok);
+    ASSERT_EQ(picture.Width(), 16);
+    ASSERT_EQ(picture.Height(), 8);
+    const int tolerance = 12;  // JPEG
+    ExpectNear(ColourAt(picture, 2, 4), {255, 0, 0}, tolerance, "left half");
+    ExpectNear(ColourAt(picture, 13, 4), {0, 0, 255}, tolerance, "right half");
+    EXPECT_TRUE(UnusedBytesAreZero(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureLoading, DecodesEveryFormat,
+                         ::testing::Values("two-colour.bmp", "two-colour.jpg", "two-colour.gif",
+                                           "two-colour.png", "two-colour.tif"));
+
+TEST(PictureLoading, TransparentPartsOfAPictureBecomeBlack) {
+    // Fully transparent white pixels on top, half-transparent red below.
+    QtGraphics graphics;
+    PixelArray picture;
+    ASSERT_EQ(LoadPictureFile(graphics, Pictures / "transparent.png", picture), GdiplusStatus::Ok);
+    ASSERT_EQ(picture.Width(), 4);
+    ASSERT_EQ(picture.Height(), 2);
+    for (int x = 0; x < 4; ++x) {
+        ExpectNear(ColourAt(picture, x, 0), {0, 0, 0}, 0, "transparent");
+        ExpectNear(ColourAt(picture, x, 1), {127, 0, 0}, 1, "half transparent");
+    }
+    EXPECT_TRUE(UnusedBytesAreZero(picture));
+}
+
+struct FailureCase {
+    const char* File;
+    GpStatus Status;
+};
+
+class RefusesBadPictures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(RefusesBadPictures, WithItsStatusAndNoPicture) {
+    QtGraphics graphics;
+    PixelArray picture(5, 5);  // what the last motif left behind
+    EXPECT_EQ(LoadPictureFile(graphics, Pictures / GetParam().File, picture), GetParam().Status);
+    EXPECT_TRUE(picture.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureLoading, RefusesBadPictures,
+    ::testing::Values(FailureCase{"missing.jpg", GdiplusStatus::FileNotFound},
+                      FailureCase{"garbage.jpg", GdiplusStatus::UnknownImageFormat},
+                      FailureCase{"zero-width.bmp", GdiplusStatus::InvalidParameter},
+                      FailureCase{"huge-header.png", GdiplusStatus::OutOfMemory},
+                      FailureCase{"", GdiplusStatus::AccessDenied}),  // the folder itself
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.File[0] ? testInfo.param.File : "folder";
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
+
+TEST(PictureLoading, StretchesAPictureToTheRectangleAlone) {
+    // 400 x 300: even rows red left of column 200 and blue right of it, odd rows black.
+    PixelArray source(400, 300);
+    for (int y = 0; y < 300; y += 2) {
+        for (int x = 0; x < 400; ++x) SetPixelColour(source, x, y, x < 200 ? 0x0000FF : 0xFF0000);
+    }
+    QtGraphics graphics;
+    PixelArray wide(800, 300);
+    DrawPictureScaled(graphics, 0, 0, 800, 300, source, wide);
+    // The red-blue edge moves from column 200 to 400; the rows stay as they were, unblended.
+    for (const int y : {0, 10, 151, 298, 299}) {
+        const std::string row = "row " + std::to_string(y);
+        const bool even = y % 2 == 0;
+        ExpectNear(ColourAt(wide, 0, y), even ? Rgb{255, 0, 0} : Rgb{0, 0, 0}, 1, row);
+        ExpectNear(ColourAt(wide, 380, y), even ? Rgb{255, 0, 0} : Rgb{0, 0, 0}, 1, row);
+        ExpectNear(ColourAt(wide, 420, y), even ? Rgb{0, 0, 255} : Rgb{0, 0, 0}, 1, row);
+        ExpectNear(ColourAt(wide, 799, y), even ? Rgb{0, 0, 255} : Rgb{0, 0, 0}, 1, row);
+    }
+    EXPECT_TRUE(UnusedBytesAreZero(wide));
+}
+
+TEST(PictureLoading, DrawsOnlyInsideTheRectangleAndTheDestination) {
+    PixelArray source(4, 4);
+    Fill(source, 0x00FF00);
+    QtGraphics graphics;
+    struct Case {
+        int X, Y, Width, Height;
+    };
+    // Inside, across the top-left corner, across the bottom-right corner, and far larger
+    // than both pictures.
+    for (const Case c : {Case{10, 20, 40, 30}, Case{-20, -10, 60, 40}, Case{80, 90, 50, 50},
+                         Case{-1000, -1000, 5000, 5000}}) {
+        PixelArray destination(100, 100);
+        Fill(destination, 0x808080);
+        DrawPictureScaled(graphics, c.X, c.Y, c.Width, c.Height, source, destination);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool inside = x >= c.X && x < c.X + c.Width && y >= c.Y && y < c.Y + c.Height;
+                const Rgb expected = inside ? Rgb{0, 255, 0} : Rgb{128, 128, 128};
+                const Rgb actual = ColourAt(destination, x, y);
+                ASSERT_TRUE(actual.Red == expected.Red && actual.Green == expected.Green &&
+                            actual.Blue == expected.Blue)
+                    << "rectangle " << c.X << "," << c.Y << " " << c.Width << "x" << c.Height
+                    << " pixel " << x << "," << y;
+            }
+        }
+        EXPECT_TRUE(UnusedBytesAreZero(destination));
+    }
+}
+
+TEST(PictureLoading, StatusTexts) {
+    const std::vector<std::pair<GpStatus, std::string>> table = {
+        {1, "Generic Error."},          {2, "Invalid Parameter."},
+        {3, "Out Of Memory."},          {10, "File Not Found."},
+        {12, "Access Denied."},         {13, "Unknown Image Format."},
+        {14, "FontFamily Not Found."},  {20, "Property Not Supported."},
+        {0, "Unknown GDI+ Error."},     {21, "Unknown GDI+ Error."},
+        {-1, "Unknown GDI+ Error."},
+    };
+    for (const auto& [status, text] : table) EXPECT_EQ(GdiplusStatusText(status), text) << status;
+}
+
+class RecordingMessages : public UserMessages {
+public:
+    struct Message {
+        std::string Caption;
+        std::string Text;
+        MessageIcon Icon;
+    };
+    void ShowMessage(const std::string& caption, const std::string& text,
+                     MessageIcon icon) override {
+        shown.push_back({caption, text, icon});
+    }
+    std::vector<Message> shown;
+};
+
+TEST(PictureLoading, CheckGdiplusStatusReportsOnlyFailures) {
+    RecordingMessages messages;
+    EXPECT_EQ(CheckGdiplusStatus(messages, GdiplusStatus::Ok), GdiplusStatus::Ok);
+    EXPECT_TRUE(messages.shown.empty());
+
+    EXPECT_EQ(CheckGdiplusStatus(messages, 2), 2);
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown[0].Caption, "GDI Error");
+    EXPECT_EQ(messages.shown[0].Text, "Invalid Parameter. GDI+ Error:2");
+    EXPECT_EQ(messages.shown[0].Icon, MessageIcon::None);
+
+    EXPECT_EQ(CheckGdiplusStatus(messages, 99), 99);
+    ASSERT_EQ(messages.shown.size(), 2U);
+    EXPECT_EQ(messages.shown[1].Text, "Unknown GDI+ Error. GDI+ Error:99");
+}
+
+}  // namespace
+}  // namespace tidepane
