@@ -108,7 +108,8 @@ TEST_F(IniTest, WritesWindows1252WhenEveryCharacterFitsElseUtf8) {
 }
 
 TEST_F(IniTest, WritingChangesOnlyTheValueAndAppendsWhatIsMissing) {
-    const std::string file = PathOf("motif.mtp");
+    fs::create_directory(home_.root() / "profiles");
+    const std::string file = PathOf("profiles/motif.mtp");
     WriteBytes(file,
                "; saved by hand\n"
                "[A]\n"
@@ -138,8 +139,8 @@ TEST_F(IniTest, WritingChangesOnlyTheValueAndAppendsWhatIsMissing) {
               "[C]\r\n"
               "Five=5\r\n");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    // Nothing but the file itself is left in the folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(home_.root()), fs::directory_iterator()), 3);  // file, machine, .config
+    // No temporary file is left behind beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_.root() / "profiles"), fs::directory_iterator()), 1);
 }
 
 TEST_F(IniTest, RewritingKeepsEveryByteOfOtherLines) {
