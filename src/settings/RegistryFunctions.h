@@ -74,8 +74,10 @@ struct RegistryKeyListing {
 std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath);
 
 // Creates every listed key and writes its values by the rules of WriteRegistryValue (for
-// import). Each database gets all of its changes in one transaction; false, with nothing
-// written, when a root is unknown or a store refuses.
+// import and for records of many values). Each database gets all of its changes in one
+// transaction; false, with nothing written, when a root is unknown or a store refuses.
+// Every transaction waits for the disk, so many values are far quicker written this way
+// than one WriteRegistryValue each.
 bool WriteRegistryTree(const std::vector<RegistryKeyListing>& keys);
 
 }  // namespace tidepane
