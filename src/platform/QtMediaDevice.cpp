@@ -20,9 +20,15 @@ std::int32_t Milliseconds(qint64 ms) {
     return static_cast<std::int32_t>(std::clamp<qint64>(ms, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+// Qt 6.4 also ships an FFmpeg backend, which crashes without an audio device; the choice is
+// read when the first player is made.
+void ChooseGStreamerBackend() {
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
 }  // namespace
 
-QtMediaDevice::QtMediaDevice() = default;
+QtMediaDevice::QtMediaDevice() { ChooseGStreamerBackend(); }
 
 QtMediaDevice::~QtMediaDevice() { close(); }
 
@@ -33,6 +39,10 @@ bool QtMediaDevice::open(const std::filesystem::path& file) {
 
     output_ = std::make_unique<QAudioOutput>();
     player_ = std::make_unique<QMediaPlayer>();
+    if (!player_->isAvailable()) {
+        close();
+        return false;
+    }
     player_->setAudioOutput(output_.get());
     QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
                      [this] { failed_ = true; });
@@ -44,7 +54,7 @@ bool QtMediaDevice::open(const std::filesystem::path& file) {
     WaitUntilLoaded();
 
     const auto mediaStatus = player_->mediaStatus();
-    if (failed_ || !player_->isAvailable() || mediaStatus == QMediaPlayer::InvalidMedia ||
+    if (failed_ || mediaStatus == QMediaPlayer::InvalidMedia ||
         mediaStatus == QMediaPlayer::NoMedia || mediaStatus == QMediaPlayer::LoadingMedia) {
         close();
         return false;
