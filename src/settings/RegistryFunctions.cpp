@@ -10,8 +10,7 @@
 namespace tidepane {
 namespace {
 
-// A read sees a value through a buffer of this many characters, as the original store's
-// callers did.
+// A read sees a value through a buffer of this many characters.
 constexpr std::size_t kReadBufferChars = 16300;
 // A written ";" list of this many characters or more is cut back to whole items.
 constexpr std::size_t kListCutChars = 16299;
