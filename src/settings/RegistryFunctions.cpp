@@ -79,15 +79,24 @@ std::optional<std::int64_t> CreateKey(RegistryStore& store,
     return key;
 }
 
-// Appends the key and, depth first, its subkeys; a key seen before (only possible in a
-// damaged file) is not listed again.
-void ListKey(RegistryStore& store, std::int64_t key, const std::string& path,
-             std::set<std::int64_t>& seen, std::vector<RegistryKeyListing>& listing) {
-    if (!seen.insert(key).second) return;
-    listing.push_back({path, store.Values(key)});
-    for (const auto& subkey : store.Subkeys(key)) {
-        ListKey(store, subkey.id, path + '\\' + subkey.name, seen, listing);
+// The key and, depth first, its subkeys. The walk keeps its own stack, so no depth of keys
+// can exhaust the call stack, and lists no key twice (possible only in a damaged file).
+std::vector<RegistryKeyListing> ListSubtree(RegistryStore& store, std::int64_t top,
+                                            std::string topPath) {
+    std::vector<RegistryKeyListing> listing;
+    std::set<std::int64_t> seen;
+    std::vector<std::pair<std::int64_t, std::string>> pending{{top, std::move(topPath)}};
+    while (!pending.empty()) {
+        auto [key, path] = std::move(pending.back());
+        pending.pop_back();
+        if (!seen.insert(key).second) continue;
+        const auto subkeys = store.Subkeys(key);
+        for (auto subkey = subkeys.rbegin(); subkey != subkeys.rend(); ++subkey) {
+            pending.emplace_back(subkey->id, path + '\\' + subkey->name);
+        }
+        listing.push_back({std::move(path), store.Values(key)});
     }
+    return listing;
 }
 
 }  // namespace
@@ -169,9 +178,7 @@ std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath) {
     if (!store) return {};
     const auto key = FindKey(*store, path->keyNames);
     if (!key) return {};
-    std::vector<RegistryKeyListing> listing;
-    std::set<std::int64_t> seen;
-    ListKey(*store, key->id, std::string(path->rootName) + key->spelledPath, seen, listing);
+    auto listing = ListSubtree(*store, key->id, std::string(path->rootName) + key->spelledPath);
     if (store->failed()) return {};
     return listing;
 }
