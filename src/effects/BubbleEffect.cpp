@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "effects/Sprites.h"
 
@@ -11,16 +10,8 @@ namespace tidepane {
 void BubbleEffect::setup(const Scene& scene, const AreaSlices& bubbleSlices, Random& rnd) {
     scene_ = &scene;
     sprite_ = BlendSprite(BubbleDotPicture());
-    emitters_.clear();
-    for (const auto& [area, slices] : bubbleSlices) {
-        if (area < 1 || area > AreaCount || slices.GetSlices().empty()) continue;
-        Emitter& emitter = emitters_.emplace_back();
-        emitter.Area = area;
-        emitter.Slices = slices.GetSlices();
-        emitter.Particles.reserve(Limits::BubbleCount.Max + 1);
-        emitter.Rebuilt.reserve(Limits::BubbleCount.Max + 1);
-        CreateBubbles(emitter, emitter.Particles, rnd);
-    }
+    emitters_ = MakeEmitters<clsBubble>(bubbleSlices, Limits::BubbleCount.Max + 1);
+    for (Emitter& emitter : emitters_) CreateBubbles(emitter, emitter.Particles, rnd);
 }
 
 std::span<const clsBubble> BubbleEffect::Bubbles(int area) const {
@@ -64,13 +55,10 @@ void BubbleEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Ran
     if (scene_ == nullptr) return;
     for (Emitter& emitter : emitters_) {
         const BubbleParameters parameters = ParametersOf(emitter);
-        // A changed count gets a new set of bubbles, used from the next frame on.
-        const bool recount = std::cmp_not_equal(emitter.Particles.size(), parameters.Count + 1);
-        if (recount) CreateBubbles(emitter, emitter.Rebuilt, rnd);
-        for (clsBubble& bubble : emitter.Particles) {
-            MoveAndDraw(emitter, parameters, bubble, combine, barriers, rnd);
-        }
-        if (recount) std::swap(emitter.Particles, emitter.Rebuilt);
+        AdvanceEmitter(
+            emitter, static_cast<std::size_t>(parameters.Count) + 1,
+            [&](std::vector<clsBubble>& bubbles) { CreateBubbles(emitter, bubbles, rnd); },
+            [&](clsBubble& bubble) { MoveAndDraw(emitter, parameters, bubble, combine, barriers, rnd); });
     }
 }
 

@@ -19,7 +19,7 @@
 
 #include "effects/BarrierMatrix.h"
 #include "effects/ParameterLimits.h"
-#include "effects/ParticleBirth.h"
+#include "effects/ParticleEmitter.h"
 #include "effects/PixelArray.h"
 #include "effects/Random.h"
 #include "effects/Scene.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace tidepane {
 
@@ -15,16 +14,8 @@ void SmokeEffect::setup(const Scene& scene, const AreaSlices& smokeSlices, Rando
     for (int type = 0; type < PuffTypes; ++type) {
         sprites_[static_cast<std::size_t>(type)] = BlendSprite(PuffPicture(type));
     }
-    emitters_.clear();
-    for (const auto& [area, slices] : smokeSlices) {
-        if (area < 1 || area > AreaCount || slices.GetSlices().empty()) continue;
-        Emitter& emitter = emitters_.emplace_back();
-        emitter.Area = area;
-        emitter.Slices = slices.GetSlices();
-        emitter.Particles.reserve(Limits::PuffCount.Max + 1);
-        emitter.Rebuilt.reserve(Limits::PuffCount.Max + 1);
-        CreatePuffs(emitter, emitter.Particles, rnd);
-    }
+    emitters_ = MakeEmitters<clsPuff>(smokeSlices, Limits::PuffCount.Max + 1);
+    for (Emitter& emitter : emitters_) CreatePuffs(emitter, emitter.Particles, rnd);
 }
 
 std::span<const clsPuff> SmokeEffect::Puffs(int area) const {
@@ -67,13 +58,10 @@ void SmokeEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Rand
     if (scene_ == nullptr) return;
     for (Emitter& emitter : emitters_) {
         const PuffParameters parameters = ParametersOf(emitter);
-        // A changed count gets a new set of puffs, used from the next frame on.
-        const bool recount = std::cmp_not_equal(emitter.Particles.size(), parameters.Count + 1);
-        if (recount) CreatePuffs(emitter, emitter.Rebuilt, rnd);
-        for (clsPuff& puff : emitter.Particles) {
-            MoveAndDraw(emitter, parameters, puff, combine, barriers, rnd);
-        }
-        if (recount) std::swap(emitter.Particles, emitter.Rebuilt);
+        AdvanceEmitter(
+            emitter, static_cast<std::size_t>(parameters.Count) + 1,
+            [&](std::vector<clsPuff>& puffs) { CreatePuffs(emitter, puffs, rnd); },
+            [&](clsPuff& puff) { MoveAndDraw(emitter, parameters, puff, combine, barriers, rnd); });
     }
 }
 

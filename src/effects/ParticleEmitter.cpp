@@ -1,4 +1,4 @@
-#include "effects/ParticleBirth.h"
+#include "effects/ParticleEmitter.h"
 
 #include <algorithm>
 #include <cmath>

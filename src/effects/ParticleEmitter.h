@@ -3,11 +3,14 @@
 // particles, a particle is born at a random point of a random slice, and positions kept in
 // floating point are rounded to a pixel for the barrier test and the sprite.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "effects/Random.h"
+#include "effects/Scene.h"
 #include "effects/Slices.h"
 
 namespace tidepane {
@@ -22,6 +25,33 @@ struct ParticleEmitter {
     std::vector<Particle> Particles;
     std::vector<Particle> Rebuilt;
 };
+
+// One emitter for every area of slices that has at least one slice, in area order, each with
+// room for capacity particles in both lists. An area without slices emits nothing.
+template <typename Particle>
+std::vector<ParticleEmitter<Particle>> MakeEmitters(const AreaSlices& slices, std::size_t capacity) {
+    std::vector<ParticleEmitter<Particle>> emitters;
+    for (const auto& [area, list] : slices) {
+        if (area < 1 || area > AreaCount || list.GetSlices().empty()) continue;
+        ParticleEmitter<Particle>& emitter = emitters.emplace_back();
+        emitter.Area = area;
+        emitter.Slices = list.GetSlices();
+        emitter.Particles.reserve(capacity);
+        emitter.Rebuilt.reserve(capacity);
+    }
+    return emitters;
+}
+
+// One frame of an emitter: move(particle) for each particle. When the emitter does not hold
+// count particles (changed while running), create(list) fills the spare list first, and that
+// set takes over from the next frame on.
+template <typename Particle, typename Create, typename Move>
+void AdvanceEmitter(ParticleEmitter<Particle>& emitter, std::size_t count, Create&& create, Move&& move) {
+    const bool recount = emitter.Particles.size() != count;
+    if (recount) create(emitter.Rebuilt);
+    for (Particle& particle : emitter.Particles) move(particle);
+    if (recount) std::swap(emitter.Particles, emitter.Rebuilt);
+}
 
 struct BirthPoint {
     double X = 0.0;
