@@ -1,6 +1,7 @@
 #pragma once
-// Reader of the ID3v2 tag (versions 2.2, 2.3 and 2.4) at the start of an MP3 file: the plain
-// text frames the music page shows, decoded to UTF-8. Audio data is never read.
+// Reader of the ID3v2 tag (versions 2.2, 2.3 and 2.4) of an MP3 file: the plain text frames
+// the music page shows, decoded to UTF-8. Only the tag's bytes are kept in memory; the
+// audio is at most scanned for the tag's header.
 
 #include <cstdint>
 #include <filesystem>

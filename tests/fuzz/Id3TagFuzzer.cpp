@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the ID3v2 reader, from memory and from a file, and checks that
-// both ways read the same: no crash, no read outside the data, the same record.
+// both ways read the same: no crash, no read outside the data, the same record. Seeds and
+// frame ids help it along:
+//   build-fuzz/bin/id3_tag_fuzzer -dict=tests/fuzz/Id3Tag.dict CORPUS tests/data/audio
 
 #include "music/Id3Tag.h"
 
