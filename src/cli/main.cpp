@@ -2,6 +2,7 @@
 
 #include "cli/ProfileCommand.h"
 #include "cli/RegCommand.h"
+#include "cli/SnapshotCommand.h"
 #include "cli/Subcommand.h"
 
 #include <iostream>
@@ -13,6 +14,7 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"reg", kRegUsage, RunRegCommand},
     {"profile", kProfileUsage, RunProfileCommand},
+    {"snapshot", kSnapshotUsage, RunSnapshotCommand},
 };
 
 int Main(std::span<const std::string_view> arguments) {

@@ -1,0 +1,25 @@
+#include "engine/Engine.h"
+
+#include "engine/StartLogo.h"
+
+namespace tidepane {
+
+Engine::Engine(Graphics& graphics, Clock& clock, Random& random)
+    : graphics_(graphics), clock_(clock), random_(random), text_(graphics), logo_(StartLogoPicture()) {}
+
+void Engine::SizeCanvas(int width, int height) {
+    scene_.CanvasWidth = std::max(width, 0);
+    scene_.CanvasHeight = std::max(height, 0);
+    for (PixelArray* canvas : {&background_, &combine_, &snowMatrix_, &deleteMatrix_, &image_}) {
+        canvas->Resize(scene_.CanvasWidth, scene_.CanvasHeight);
+    }
+}
+
+void Engine::NextMotif() {
+    motifStart_.reset();
+    values_.BackgroundImage.clear();
+    for (PixelArray* canvas : {&image_, &combine_, &snowMatrix_, &deleteMatrix_}) canvas->Clear();
+    ++motifCounter_;
+}
+
+}  // namespace tidepane

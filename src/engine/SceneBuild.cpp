@@ -1,0 +1,60 @@
+// The first frame of a motif: everything the frames need is built here once, so the frame
+// path itself only copies and blends.
+
+#include "effects/FillArea.h"
+#include "effects/WhiteRuns.h"
+#include "engine/Engine.h"
+
+namespace tidepane {
+
+namespace {
+
+// Box-relative points moved back onto the canvas.
+PathPoints CanvasPointsOf(const PathPoints& boxPoints, const Scene& scene) {
+    PathPoints points = boxPoints;
+    for (cPathPoint& p : points) {
+        p.X += scene.AreasLeft;
+        p.Y += scene.AreasTop;
+    }
+    return points;
+}
+
+}  // namespace
+
+void Engine::SceneBuild() {
+    snowActive_ = false;
+    slices_.Clear();
+    text_.CreateTextObjects();
+    barriers_.Setup(scene_.CanvasWidth, scene_.CanvasHeight);
+    snowMatrix_.Resize(scene_.CanvasWidth, scene_.CanvasHeight);
+    areaMask_.Resize(std::max(scene_.AreasWidth(), 0), std::max(scene_.AreasHeight(), 0));
+
+    for (int area = 1; area <= AreaCount; ++area) {
+        const auto found = scene_.AreaBoxPoints.find(area);
+        if (found == scene_.AreaBoxPoints.end()) continue;
+        const PathPoints& boxPoints = found->second;
+        const std::string_view effect = scene_.EffectOf(area);
+        if (effect == AreaEffect::Ripple) {
+            BuildAreaSlices(area, boxPoints, areaMask_, slices_.WaveSlices);
+        } else if (effect == AreaEffect::Snow) {
+            FillArea(snowMatrix_, CanvasPointsOf(boxPoints, scene_), White);
+            snowActive_ = true;
+        } else if (effect == AreaEffect::Bubble) {
+            BuildAreaSlices(area, boxPoints, areaMask_, slices_.BubbleSlices);
+        } else if (effect == AreaEffect::Smoke) {
+            BuildAreaSlices(area, boxPoints, areaMask_, slices_.SmokeSlices);
+        } else if (effect == AreaEffect::Delete) {
+            barriers_.AddArea(CanvasPointsOf(boxPoints, scene_), BarrierFlagsOf(scene_, area - 1), deleteMatrix_);
+        }
+    }
+
+    wave_.setup(scene_, background_, slices_.WaveSlices);
+    bubbles_.setup(scene_, slices_.BubbleSlices, random_);
+    smoke_.setup(scene_, slices_.SmokeSlices, random_);
+    combine_ = background_;
+    snow_.setup(scene_, snowMatrix_, random_);
+    snowSpans_.clear();
+    ForEachWhiteRun(snowMatrix_, [this](int startX, int endX, int y) { snowSpans_.push_back({startX, endX, y}); });
+}
+
+}  // namespace tidepane

@@ -1,0 +1,107 @@
+// Scene setup: from the three settings objects to the scene of one motif.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/AreaParameters.h"
+#include "engine/Engine.h"
+#include "engine/PictureLoading.h"
+#include "engine/ScenePlacement.h"
+#include "engine/SlideShow.h"
+#include "settings/FileFunctions.h"
+#include "settings/Trace.h"
+
+namespace tidepane {
+
+namespace {
+// The sizes the background page offers for a proportional picture.
+constexpr ParameterRange SizeBackgroundRange{50, 100};
+}  // namespace
+
+void Engine::SetGlobalSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsMotive* motive,
+                               clssettingsMotiveText* texts) {
+    Trace("SetGlobalSettings started");
+    TakeSettings(viewMode, prog, motive, texts);
+    FillAreaParameters(scene_, *motive_);
+    TakeMotifValues();
+    text_.Setup(*motiveText_, scene_.FrameRate, scene_.CanvasWidth, scene_.CanvasHeight);
+    values_.ColorBackground = static_cast<std::uint32_t>(prog_->m_ColorBackground);
+    Trace("got global settings");
+    LoadPicture();
+    PlaceAreas();
+    Trace("SetGlobalSettings finished");
+}
+
+void Engine::TakeSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsMotive* motive,
+                          clssettingsMotiveText* texts) {
+    prog_ = prog;
+    if (prog_ == nullptr) {
+        ownProg_ = std::make_unique<clsSettingsProg>();
+        ownProg_->LoadSettings();
+        prog_ = ownProg_.get();
+    }
+
+    const bool slideShow = prog_->m_ChangeBackground && viewMode != ViewMode::Preview;
+    values_.RandomizeBackground = slideShow && prog_->m_RandomizeBackground;
+    values_.SortBackground = slideShow && prog_->m_SortBackground;
+
+    motive_ = motive;
+    motiveText_ = texts;
+    std::string profile;  // "" reads the current-motif record
+    if (values_.RandomizeBackground || values_.SortBackground) {
+        prog_->m_BackgroundImage = ChooseNextPicture(
+            MotifFolder(),
+            {values_.BackgroundImage, values_.RandomizeBackground, values_.SortBackground, prog_->m_BackgroundImage},
+            state_.CurrentPicture, random_);
+        profile = ProfilePathOf(prog_->m_BackgroundImage);
+    } else if (motive_ != nullptr && motiveText_ != nullptr) {
+        return;  // the live preview lends the settings window's objects
+    }
+    if (motive_ == nullptr || motiveText_ == nullptr) {
+        ownMotive_ = std::make_unique<clsSettingsMotive>();
+        ownMotiveText_ = std::make_unique<clssettingsMotiveText>();
+        ownMotive_->LoadSettings(profile);
+        ownMotiveText_->LoadSettings(profile);
+        motive_ = ownMotive_.get();
+        motiveText_ = ownMotiveText_.get();
+    }
+}
+
+void Engine::TakeMotifValues() {
+    values_.ShowFPS = prog_->m_ShowFPS;
+    values_.BackgroundImage = prog_->m_BackgroundImage;
+    values_.MaximizeBackground = prog_->m_MaximizeBackground;
+    values_.SizeBackground = SizeBackgroundRange.Clamp(prog_->m_SizeBackground);
+    values_.RestartSec = std::max<int>(prog_->m_RestartSec, 0);
+    values_.BackgroundSound = prog_->m_BackgroundSound;
+    values_.LoopSound = prog_->m_LoopSound;
+    values_.LogoDuration = motive_->m_LogoDuration;
+}
+
+void Engine::LoadPicture() {
+    if (values_.BackgroundImage.empty() && (values_.RandomizeBackground || values_.SortBackground)) {
+        values_.BackgroundImage = ChooseNextPicture(
+            MotifFolder(), {"", values_.RandomizeBackground, values_.SortBackground, prog_->m_BackgroundImage},
+            state_.CurrentPicture, random_);
+    }
+    pictureStatus_ = LoadPictureFile(graphics_, std::filesystem::path(values_.BackgroundImage), picture_);
+}
+
+void Engine::PlaceAreas() {
+    // A picture that could not be loaded (or has no size) is placed as if maximised, so its
+    // areas still land where they would on a full-canvas picture.
+    const PictureSize drawn =
+        picture_.IsEmpty() ? PictureSize{scene_.CanvasWidth, scene_.CanvasHeight}
+                           : FitPicture(scene_.CanvasWidth, scene_.CanvasHeight, picture_.Width(),
+                                        picture_.Height(), values_.MaximizeBackground, values_.SizeBackground);
+    PlacePicture(scene_, drawn);
+    Trace("got global factors");
+    MapAreaPoints(scene_, *motive_);
+    Trace("got global pathpoints");
+    ComputeAreaBoxes(scene_);
+    Trace("got global bounding points");
+    MapAreaBoxPoints(scene_, *motive_);
+    Trace("got global original path points");
+}
+
+}  // namespace tidepane
