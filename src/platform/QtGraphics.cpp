@@ -144,11 +144,12 @@ GpStatus QtGraphics::DrawScaled(const PixelArray& source, PixelArray& destinatio
     return GdiplusStatus::Ok;
 }
 
-const QFont& QtGraphics::FontFor(const TextFont& font) {
-    const auto cached = std::find_if(fonts_.begin(), fonts_.end(),
-                                     [&font](const auto& entry) { return entry.first == font; });
-    if (cached != fonts_.end()) return cached->second;
-    constexpr std::size_t CachedFonts = 4;
+const QFont& QtGraphics::FontFor(const TextFont& font, bool antiAliased) {
+    const auto cached = std::find_if(fonts_.begin(), fonts_.end(), [&](const CachedFont& entry) {
+        return entry.Font == font && entry.AntiAliased == antiAliased;
+    });
+    if (cached != fonts_.end()) return cached->Qt;
+    constexpr std::size_t CachedFonts = 8;
     if (fonts_.size() >= CachedFonts) fonts_.erase(fonts_.begin());
 
     QFont qfont(QString::fromStdString(font.FaceName));
@@ -157,15 +158,16 @@ const QFont& QtGraphics::FontFor(const TextFont& font) {
     qfont.setItalic(font.Italic);
     qfont.setUnderline(font.Underline);
     qfont.setStrikeOut(font.StrikeOut);
-    fonts_.emplace_back(font, qfont);
-    return fonts_.back().second;
+    qfont.setStyleStrategy(antiAliased ? QFont::PreferAntialias : QFont::NoAntialias);
+    fonts_.push_back({font, antiAliased, qfont});
+    return fonts_.back().Qt;
 }
 
 TextSize QtGraphics::MeasureText(const TextFont& font, std::string_view text) {
     QString measured = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     while (measured.endsWith(u' ')) measured.chop(1);
     if (measured.isEmpty()) return {};
-    const QFontMetricsF metrics(FontFor(font));
+    const QFontMetricsF metrics(FontFor(font, true));
     return {static_cast<float>(metrics.horizontalAdvance(measured)),
             static_cast<float>(metrics.height())};
 }
@@ -174,8 +176,7 @@ void QtGraphics::DrawText(PixelArray& target, int x, int y, const TextFont& font
                           std::string_view text, std::uint32_t colour, int alpha,
                           bool antiAlias) {
     if (target.IsEmpty() || text.empty() || alpha <= 0) return;
-    QFont qfont = FontFor(font);
-    qfont.setStyleStrategy(antiAlias ? QFont::PreferAntialias : QFont::NoAntialias);
+    const QFont& qfont = FontFor(font, antiAlias);
     const QColor pen(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                      static_cast<int>((colour >> 16) & 0xFF), std::min(alpha, 255));
 

@@ -5,7 +5,6 @@
 
 #include <QFont>
 
-#include <utility>
 #include <vector>
 
 #include "engine/Graphics.h"
@@ -29,10 +28,15 @@ public:
                   std::uint32_t colour, int alpha, bool antiAlias) override;
 
 private:
-    const QFont& FontFor(const TextFont& font);
+    struct CachedFont {
+        TextFont Font;
+        bool AntiAliased;
+        QFont Qt;
+    };
+    const QFont& FontFor(const TextFont& font, bool antiAliased);
 
     // The fonts of the last few text lines, so a frame does not build its fonts again.
-    std::vector<std::pair<TextFont, QFont>> fonts_;
+    std::vector<CachedFont> fonts_;
 };
 
 }  // namespace tidepane
