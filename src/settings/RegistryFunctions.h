@@ -43,7 +43,9 @@ using RegistryKeyHandle = std::unique_ptr<RegistryKey>;
 // Walks a key path; with create set, missing keys are created. Empty on failure.
 RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create);
 
-// The value's text trimmed of blanks on both sides; "" when missing or on any failure.
+// The value's text trimmed of blanks on both sides; "" when missing or on any failure. The
+// text is seen through a 16300-character buffer: at most its first 16299 characters, up to
+// a NUL. Characters are UTF-8 sequences, never split.
 std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName);
 
 // Creates missing keys and writes the value. A text holding ";" of 16299 characters or more
