@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -66,8 +67,7 @@ GpStatus OpenStatus(const std::filesystem::path& file, const QString& name) {
     if (std::filesystem::is_directory(status)) return GdiplusStatus::AccessDenied;
     QFile probe(name);
     if (probe.open(QIODevice::ReadOnly)) return GdiplusStatus::Ok;
-    return probe.error() == QFileDevice::PermissionsError ? GdiplusStatus::AccessDenied
-                                                          : GdiplusStatus::Win32Error;
+    return QFileInfo(name).isReadable() ? GdiplusStatus::Win32Error : GdiplusStatus::AccessDenied;
 }
 
 // The picture's pixels over black: premultiplied colour is exactly a pixel drawn on black.

@@ -2,7 +2,11 @@
 
 #include "engine/PictureLoading.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -110,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(PictureLoading, AFileThatMayNotBeReadIsAccessDenied) {
+    if (geteuid() == 0) GTEST_SKIP() << "every file is readable for root";
+    QTemporaryDir folder;
+    const std::filesystem::path locked = std::filesystem::path(folder.path().toStdString()) / "locked.png";
+    std::filesystem::copy_file(Pictures / "two-colour.png", locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    QtGraphics graphics;
+    PixelArray picture;
+    EXPECT_EQ(LoadPictureFile(graphics, locked, picture), GdiplusStatus::AccessDenied);
+    EXPECT_TRUE(picture.IsEmpty());
+}
 
 TEST(PictureLoading, StretchesAPictureToTheRectangleAlone) {
     // 400 x 300: even rows red left of column 200 and blue right of it, odd rows black.
