@@ -1,0 +1,64 @@
+// Scene setup and background composition with real pictures.
+
+#include "engine/EngineFixture.h"
+
+#include <fstream>
+
+#include "engine/Graphics.h"
+
+namespace tidepane::testing {
+namespace {
+
+using SceneSetup = EngineFixture;
+
+TEST_F(SceneSetup, ProportionalPictureIsCentredOnTheBackgroundColour) {
+    prog.m_MaximizeBackground = false;
+    prog.m_BackgroundImage = WritePicture("wide.png", 160, 40);  // fits the width: 320 x 80 at y = 80
+    Engine& e = Start();
+    EXPECT_EQ(e.PictureStatus(), GdiplusStatus::Ok);
+    EXPECT_EQ(e.scene().PictureWidth, 320);
+    EXPECT_EQ(e.scene().PictureHeight, 80);
+    EXPECT_EQ(e.scene().PictureTop, 80);
+    const PixelArray& background = e.BackgroundPixels();
+    EXPECT_EQ(Rgb(background, 10, 10), 0x996633U) << "above the picture: the background colour";
+    EXPECT_EQ(Rgb(background, 10, 230), 0x996633U);
+    EXPECT_NE(Rgb(background, 160, 120), 0x996633U) << "the picture itself";
+}
+
+TEST_F(SceneSetup, MissingPictureShowsTheColourAndPlacesAreasOnTheCanvas) {
+    prog.m_MaximizeBackground = false;
+    prog.m_BackgroundImage = (home.root() / "gone.jpg").string();
+    Area(1, "Bubble", 40, 40, 80, 80);
+    Engine& e = Start();
+    EXPECT_EQ(e.PictureStatus(), GdiplusStatus::FileNotFound);
+    EXPECT_EQ(e.scene().PictureWidth, Width);
+    EXPECT_EQ(e.scene().PictureHeight, Height);
+    EXPECT_EQ(e.scene().AreaBoxes.at(1).X, 40);
+    const PixelArray& background = e.BackgroundPixels();
+    for (int y = 0; y < Height; y += 17) {
+        for (int x = 0; x < Width; x += 13) ASSERT_EQ(Rgb(background, x, y), 0x996633U) << x << "," << y;
+    }
+}
+
+TEST_F(SceneSetup, UndecodablePictureIsReportedAndRecovered) {
+    const std::string broken = (home.root() / "broken.png").string();
+    std::ofstream(broken) << "not a picture";
+    prog.m_BackgroundImage = broken;
+    Engine& e = Start();
+    EXPECT_NE(e.PictureStatus(), GdiplusStatus::Ok);
+    EXPECT_EQ(e.scene().PictureWidth, Width);
+    EXPECT_EQ(Rgb(e.BackgroundPixels(), 0, 0), 0x996633U);
+}
+
+TEST_F(SceneSetup, TextLinesGetTheirLengthFromTheFrameRate) {
+    texts.m_Textline1.Text = "Hello";
+    texts.m_TextSettings["0"].Duration = 0;
+    texts.m_TextSettings["1"].Duration = 10;
+    motive.m_Framerate = 20;
+    Engine& e = Start();
+    EXPECT_EQ(e.texts().Line(0).MotionFrames, 1) << "a duration of 0 still takes one frame";
+    EXPECT_GT(e.texts().Line(0).TextWidth, 0.0F);
+}
+
+}  // namespace
+}  // namespace tidepane::testing
