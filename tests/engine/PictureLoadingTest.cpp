@@ -148,6 +148,21 @@ TEST(PictureLoading, StretchesAPictureToTheRectangleAlone) {
     EXPECT_TRUE(UnusedBytesAreZero(wide));
 }
 
+TEST(PictureLoading, ShrinkingAveragesThePixelsItJoins) {
+    // A fine checkerboard drawn small turns grey, as a filtered scale does; picking single
+    // pixels would leave black or white.
+    PixelArray checkerboard(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) SetPixelColour(checkerboard, x, y, (x + y) % 2 ? White : 0);
+    }
+    QtGraphics graphics;
+    PixelArray small(4, 4);
+    DrawPictureScaled(graphics, 0, 0, 4, 4, checkerboard, small);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) ExpectNear(ColourAt(small, x, y), {128, 128, 128}, 8, "grey");
+    }
+}
+
 TEST(PictureLoading, DrawsOnlyInsideTheRectangleAndTheDestination) {
     PixelArray source(4, 4);
     Fill(source, 0x00FF00);
