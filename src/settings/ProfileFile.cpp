@@ -7,12 +7,12 @@ namespace tidepane {
 
 std::string ProfileStore::Read(std::string_view section, std::string_view key,
                                std::string_view defaultText) const {
-    return ReadProfileString(section, key, defaultText, fileName_);
+    return document_.Read(section, key, defaultText);
 }
 
 bool ProfileStore::Write(std::string_view section, std::string_view key, std::string_view text) {
     try {
-        WriteProfileString(section, key, text, fileName_);
+        document_.Write(section, key, text);
         return true;
     } catch (const IniWriteError&) {
         return false;
@@ -21,7 +21,16 @@ bool ProfileStore::Write(std::string_view section, std::string_view key, std::st
 
 bool ProfileStore::RemoveSection(std::string_view section) {
     try {
-        DeleteProfileSection(section, fileName_);
+        document_.DeleteSection(section);
+        return true;
+    } catch (const IniWriteError&) {
+        return false;
+    }
+}
+
+bool ProfileStore::Save() {
+    try {
+        document_.Save();
         return true;
     } catch (const IniWriteError&) {
         return false;
@@ -30,7 +39,7 @@ bool ProfileStore::RemoveSection(std::string_view section) {
 
 bool SaveProfileFile(const MotifDocument& document, const std::string& fileName) {
     ProfileStore store(fileName);
-    return WriteMotif(document, store);
+    return WriteMotif(document, store) && store.Save();
 }
 
 }  // namespace tidepane

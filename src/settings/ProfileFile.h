@@ -3,16 +3,18 @@
 
 #include <string>
 
+#include "settings/IniDocument.h"
 #include "settings/MotifStore.h"
 
 namespace tidepane {
 
 struct MotifDocument;
 
-// A profile file as a motif store. A missing file reads as an empty profile.
+// A profile file as a motif store, read once when the store is made: reads are answered from
+// memory, writes change only the store until Save. A missing file reads as an empty profile.
 class ProfileStore : public MotifStore {
 public:
-    explicit ProfileStore(std::string fileName) : fileName_(std::move(fileName)) {}
+    explicit ProfileStore(std::string fileName) : document_(std::move(fileName)) {}
 
     std::string Read(std::string_view section, std::string_view key,
                      std::string_view defaultText) const override;
@@ -21,13 +23,17 @@ public:
     std::string_view OwnGravityDefault() const override { return "1"; }
     bool StoresSnowPathAmount() const override { return false; }
 
+    // Writes the profile with every change in one go. False, with the file as it was, when it
+    // cannot be written (or, existing, could not be read).
+    bool Save();
+
 private:
-    std::string fileName_;
+    IniDocument document_;
 };
 
 // Writes the document as a profile. Sections and keys the writer does not own stay as they
-// were; every [Path]n section is replaced whole. The first failing write ends the save
-// (false) and leaves what was written before it.
+// were; every [Path]n section is replaced whole. The file is written once, at the end: false,
+// with the file as it was, when anything fails.
 bool SaveProfileFile(const MotifDocument& document, const std::string& fileName);
 
 }  // namespace tidepane
