@@ -1,0 +1,103 @@
+// Tests of tidepane snapshot: rendering a profile or the current motif into PNG files without
+// a display.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+
+#include "cli/RunTidepane.h"
+#include "support/TestHome.h"
+
+namespace tidepane::testing {
+namespace {
+
+const std::string kThemes = TIDEPANE_SOURCE_DIR "/resources/themes/";
+
+class SnapshotCommand : public ::testing::Test {
+protected:
+    ToolRun Snapshot(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "snapshot");
+        return RunTidepane(arguments, home.root());
+    }
+    std::string Out(const std::string& name) const { return (home.root() / name).string(); }
+
+    TestHome home;
+};
+
+TEST_F(SnapshotCommand, RendersAProfileWithItsPictureTheSameEveryTimeWithASeed) {
+    const std::vector<std::string> common = {"--profile", kThemes + "jellyfish.mtp", "--picture",
+                                             kThemes + "jellyfish.jpg", "--size", "320x180", "--frames", "12",
+                                             "--seed", "5"};
+    std::vector<std::string> first = common;
+    first.insert(first.end(), {"--out", Out("a.png")});
+    std::vector<std::string> second = common;
+    second.insert(second.end(), {"--every", "4", "--out", Out("b.png")});
+
+    const ToolRun run = Snapshot(first);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("frames: 12, ms/frame: ")) << run.out;
+    ASSERT_EQ(Snapshot(second).exitCode, 0);
+
+    const QImage a(QString::fromStdString(Out("a.png")));
+    ASSERT_EQ(a.size(), QSize(320, 180));
+    EXPECT_EQ(a, QImage(QString::fromStdString(Out("b.png"))));
+    for (const char* numbered : {"b-0001.png", "b-0002.png", "b-0003.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(home.root() / numbered)) << numbered;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.root() / "b-0004.png"));
+    EXPECT_EQ(QImage(QString::fromStdString(Out("b-0003.png"))), a) << "the 12th frame is the last one";
+    EXPECT_NE(QImage(QString::fromStdString(Out("b-0001.png"))), a);
+}
+
+TEST_F(SnapshotCommand, MissingPictureRendersTheBackgroundColourAndSaysSo) {
+    const ToolRun run = Snapshot({"--profile", kThemes + "jellyfish.mtp", "--picture", Out("gone.jpg"), "--size",
+                                  "320x240", "--seed", "1", "--out", Out("empty.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("gone.jpg"), std::string::npos) << run.err;
+    const QImage image(QString::fromStdString(Out("empty.png")));
+    ASSERT_EQ(image.size(), QSize(320, 240));
+    // The default background colour is black; bubbles and the logo take a few pixels.
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) black += (image.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(black, image.width() * image.height() * 8 / 10);
+}
+
+TEST_F(SnapshotCommand, WithoutAProfileRendersTheCurrentMotif) {
+    const ToolRun run = Snapshot({"--size", "32x24", "--out", Out("current.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(QImage(QString::fromStdString(Out("current.png"))).size(), QSize(32, 24));
+}
+
+TEST_F(SnapshotCommand, BadOptionsPrintTheUsage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--size", "320x180"},                                      // no --out
+        {"--size", "0x10", "--out", "x.png"},
+        {"--size", "wide", "--out", "x.png"},
+        {"--frames", "0", "--out", "x.png"},
+        {"--frames", "2", "--every", "-1", "--out", "x.png"},
+        {"--profile", "only.mtp", "--out", "x.png"},               // a profile needs its picture
+        {"--seed", "abc", "--out", "x.png"},
+        {"--colour", "red", "--out", "x.png"},
+        {"--out"},
+    };
+    for (const auto& arguments : bad) {
+        const ToolRun run = Snapshot(arguments);
+        EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
+        EXPECT_NE(run.err.find("tidepane snapshot"), std::string::npos);
+    }
+}
+
+TEST_F(SnapshotCommand, UnwritableOutputFails) {
+    const ToolRun run = Snapshot({"--size", "16x16", "--out", Out("no-folder/x.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tidepane::testing
