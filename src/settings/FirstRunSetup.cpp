@@ -1,7 +1,9 @@
 #include "settings/FirstRunSetup.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "settings/FileFunctions.h"
 #include "settings/RegistryFunctions.h"
@@ -45,18 +47,35 @@ std::string WithTrailingSlash(std::string folder) {
     return folder;
 }
 
+// Values for the user's store, gathered so that they are written together in one transaction
+// (each transaction waits for the disk).
+class PendingValues {
+public:
+    void Add(std::string_view keyPath, std::string_view name, std::string text) {
+        auto key = std::find_if(keys_.begin(), keys_.end(),
+                                [&](const RegistryKeyListing& listing) { return listing.keyPath == keyPath; });
+        if (key == keys_.end()) key = keys_.insert(keys_.end(), RegistryKeyListing{std::string(keyPath), {}});
+        key->values.push_back({std::string(name), std::move(text)});
+    }
+    void Write() const { WriteRegistryTree(keys_); }
+
+private:
+    std::vector<RegistryKeyListing> keys_;
+};
+
 // Copies one value from the machine-wide key to the same name in the user's key, also when
 // it is missing there (it is then written empty). Returns the copied text.
-std::string CopyValue(std::string_view machineKey, std::string_view userKey, std::string_view name) {
+std::string CopyValue(std::string_view machineKey, std::string_view userKey, std::string_view name,
+                      PendingValues& pending) {
     std::string text = ReadRegistryValue(machineKey, name);
-    WriteRegistryValue(userKey, name, text);
+    pending.Add(userKey, name, text);
     return text;
 }
 
 template <std::size_t N>
 void CopyValues(std::string_view machineKey, std::string_view userKey,
-                const std::array<std::string_view, N>& names) {
-    for (const std::string_view name : names) CopyValue(machineKey, userKey, name);
+                const std::array<std::string_view, N>& names, PendingValues& pending) {
+    for (const std::string_view name : names) CopyValue(machineKey, userKey, name, pending);
 }
 
 std::string PathPointsName(int pathNumber) {
@@ -71,6 +90,34 @@ std::string SampleFolder() {
     return WithTrailingSlash(installDir) + std::string(kSampleFolderName) + "/";
 }
 
+// Deletes the user's record and gathers the machine-wide values that replace it. The plain
+// deletion leaves a record with subkeys in place; what it cannot remove is
+// overwritten value by value by the copied defaults.
+void TakeOverInstalledDefaults(PendingValues& pending) {
+    DeleteRegistryKey("HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\settings");
+    pending.Add(kUpdatePanelKey, "LastUpdate", "");
+    pending.Add(kUserSettingsKey, "BackgroundImage",
+                MotifFolder() + ReadRegistryValue(kMachineSettingsKey, "BackgroundImage"));
+
+    for (int n = 1; n <= kPathCount; ++n) {
+        CopyValue(kMachineSettingsKey, kUserSettingsKey, PathPointsName(n), pending);
+    }
+    CopyValues(kMachineSettingsKey, kUserSettingsKey, kStandardWaveValues, pending);
+
+    for (int n = 1; n <= kPathCount; ++n) {
+        const std::string pathKey = "Path" + std::to_string(n);
+        const std::string machinePath = SubKey(kMachineSettingsKey, pathKey);
+        const std::string userPath = SubKey(kUserSettingsKey, pathKey);
+        const std::string effect = CopyValue(machinePath, userPath, "Effect", pending);
+        if (effect == "Ripple") CopyValues(machinePath, userPath, kAreaRippleValues, pending);
+        else if (effect == "Bubble") CopyValues(machinePath, userPath, kAreaBubbleValues, pending);
+        else if (effect == "Smoke") CopyValues(machinePath, userPath, kAreaSmokeValues, pending);
+    }
+
+    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kUserSettingsKey, "Snow"), kSnowValues, pending);
+    CopyValues(kMachineSettingsKey, kUserSettingsKey, kProgramValues, pending);
+}
+
 }  // namespace
 
 std::string MotifFolder() {
@@ -80,34 +127,18 @@ std::string MotifFolder() {
 }
 
 void CopyInstalledDefaults() {
-    // The plain deletion leaves a record with subkeys in place; what it cannot remove is
-    // overwritten value by value below.
-    DeleteRegistryKey("HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\settings");
-    WriteRegistryValue(kUpdatePanelKey, "LastUpdate", "");
-    WriteRegistryValue(kUserSettingsKey, "BackgroundImage",
-                       MotifFolder() + ReadRegistryValue(kMachineSettingsKey, "BackgroundImage"));
-
-    for (int n = 1; n <= kPathCount; ++n) CopyValue(kMachineSettingsKey, kUserSettingsKey, PathPointsName(n));
-    CopyValues(kMachineSettingsKey, kUserSettingsKey, kStandardWaveValues);
-
-    for (int n = 1; n <= kPathCount; ++n) {
-        const std::string pathKey = "Path" + std::to_string(n);
-        const std::string machinePath = SubKey(kMachineSettingsKey, pathKey);
-        const std::string userPath = SubKey(kUserSettingsKey, pathKey);
-        const std::string effect = CopyValue(machinePath, userPath, "Effect");
-        if (effect == "Ripple") CopyValues(machinePath, userPath, kAreaRippleValues);
-        else if (effect == "Bubble") CopyValues(machinePath, userPath, kAreaBubbleValues);
-        else if (effect == "Smoke") CopyValues(machinePath, userPath, kAreaSmokeValues);
-    }
-
-    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kUserSettingsKey, "Snow"), kSnowValues);
-    CopyValues(kMachineSettingsKey, kUserSettingsKey, kProgramValues);
+    PendingValues pending;
+    TakeOverInstalledDefaults(pending);
+    pending.Write();
 }
 
 void FirstRunSetup(const CopyProfileWindow& window) {
     const std::string installedVersion = ReadRegistryValue(kMachineProductKey, "VersionThemes");
     const bool newSampleSet = installedVersion != ReadRegistryValue(kUserProductKey, "VersionThemes");
-    if (newSampleSet) WriteRegistryValue(kUserProductKey, "VersionThemes", installedVersion);
+    // The sample set counts as copied once the copy is done: the version is stored together
+    // with the defaults, so a start that breaks off in between copies again next time.
+    PendingValues pending;
+    if (newSampleSet) pending.Add(kUserProductKey, "VersionThemes", installedVersion);
 
     const std::string motifFolder = MotifFolder();
     if (!motifFolder.empty() && (newSampleSet || !FolderExists(motifFolder))) {
@@ -117,10 +148,11 @@ void FirstRunSetup(const CopyProfileWindow& window) {
             CreateFolderPath(motifFolder);
             if (FolderExists(motifFolder)) {
                 CopyFolderFiles(sampleFolder, motifFolder);
-                CopyInstalledDefaults();
+                TakeOverInstalledDefaults(pending);
             }
         }
     }
+    pending.Write();
     if (window.close) window.close();
 }
 

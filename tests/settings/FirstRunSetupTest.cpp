@@ -37,36 +37,32 @@ protected:
         fs::create_directories(themes_);
         WriteFile(themes_ / "lake.jpg", "lake picture");
         WriteFile(themes_ / "lake.mtp", "[Path]\r\nPoints=0,0;10,0;10,10\r\n");
-        Machine(kMachine, "InstallDir", home_.machineFolder().string());
-        Machine(kMachine, "VersionThemes", "1");
-        Machine(kMachineSettings, "BackgroundImage", "lake.jpg");
-        Machine(kMachineSettings, "PathPoints", "0,0;10,0;10,10");
-        Machine(kMachineSettings, "PathPoints15", "5,5;20,5;20,20");
-        Machine(kMachineSettings, "WaveAmp", "3");
-        Machine(kMachineSettings, "WaveCount", "8");
-        Machine(kMachineSettings, "WaveDirection", "1");
-        Machine(kMachineSettings, "WaveFreq", "36");
-        Machine(kMachineSettings, "WaveAsc", "12");
-        Machine(kMachineSettings, "Framerate", "25");
-        Machine(kMachineSettings, "WavePhase", "7");
-        Machine(kMachineSettings, "BubbleCount", "99");
-        Machine(kMachineSettings, "Language", "2");
-        Machine(kMachineSettings, "MaximizeBackground", "1");
-        Machine(kMachineSettings, "RandomizeBackground", "0");
-        Machine(kMachineSettings, "RestartSec", "60");
-        Machine(kMachineSettings + "\\Path1", "Effect", "Ripple");
-        Machine(kMachineSettings + "\\Path1", "Freq", "44");
-        Machine(kMachineSettings + "\\Path1", "Phase", "3");
-        Machine(kMachineSettings + "\\Path2", "Effect", "Bubble");
-        Machine(kMachineSettings + "\\Path2", "Lifetime", "120");
-        Machine(kMachineSettings + "\\Path2", "DirectionGravity", "0");
-        Machine(kMachineSettings + "\\Path3", "Effect", "Smoke");
-        Machine(kMachineSettings + "\\Path3", "Type", "2");
-        Machine(kMachineSettings + "\\Path4", "Effect", "Delete");
-        Machine(kMachineSettings + "\\Path4", "DeleteBubble", "0");
-        Machine(kMachineSettings + "\\Snow", "Amount", "900");
-        Machine(kMachineSettings + "\\Snow", "Turbulence", "5");
-        Machine(kMachineSettings + "\\Text1", "Text", "not copied");
+        // The machine-wide values in one transaction, which is far quicker than one each.
+        ASSERT_TRUE(WriteRegistryTree({
+            {kMachine, {{"InstallDir", home_.machineFolder().string()}, {"VersionThemes", "1"}}},
+            {kMachineSettings,
+             {{"BackgroundImage", "lake.jpg"},
+              {"PathPoints", "0,0;10,0;10,10"},
+              {"PathPoints15", "5,5;20,5;20,20"},
+              {"WaveAmp", "3"},
+              {"WaveCount", "8"},
+              {"WaveDirection", "1"},
+              {"WaveFreq", "36"},
+              {"WaveAsc", "12"},
+              {"Framerate", "25"},
+              {"WavePhase", "7"},
+              {"BubbleCount", "99"},
+              {"Language", "2"},
+              {"MaximizeBackground", "1"},
+              {"RandomizeBackground", "0"},
+              {"RestartSec", "60"}}},
+            {kMachineSettings + "\\Path1", {{"Effect", "Ripple"}, {"Freq", "44"}, {"Phase", "3"}}},
+            {kMachineSettings + "\\Path2", {{"Effect", "Bubble"}, {"Lifetime", "120"}, {"DirectionGravity", "0"}}},
+            {kMachineSettings + "\\Path3", {{"Effect", "Smoke"}, {"Type", "2"}}},
+            {kMachineSettings + "\\Path4", {{"Effect", "Delete"}, {"DeleteBubble", "0"}}},
+            {kMachineSettings + "\\Snow", {{"Amount", "900"}, {"Turbulence", "5"}}},
+            {kMachineSettings + "\\Text1", {{"Text", "not copied"}}},
+        }));
     }
 
     static void Machine(const std::string& key, const std::string& name, const std::string& text) {

@@ -122,11 +122,7 @@ void InstallInto(const fs::path& machineFolder) {
 
     const ParsedRegFile parsed = ParseRegFile(reg);
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": " << parsed.errors.front().message;
-    for (const RegistryKeyListing& key : parsed.keys) {
-        for (const RegistryValue& value : key.values) {
-            ASSERT_TRUE(WriteRegistryValue(key.keyPath, value.name, value.text));
-        }
-    }
+    ASSERT_TRUE(WriteRegistryTree(parsed.keys));
 }
 
 TEST(SampleMotifsTest, FirstStartMakesTheInstalledDefaultMotifTheCurrentOne) {
