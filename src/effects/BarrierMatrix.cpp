@@ -24,6 +24,7 @@ void BarrierMatrix::Setup(int width, int height) {
     columns_ = width_ + 2 * Margin + 1;
     rows_ = height_ + Margin + 1;
     cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    rowHasFlags_.assign(static_cast<std::size_t>(rows_), false);
 }
 
 void BarrierMatrix::AddArea(const PixelArray& mask, std::uint8_t flags) {
@@ -31,6 +32,7 @@ void BarrierMatrix::AddArea(const PixelArray& mask, std::uint8_t flags) {
         for (int x = startX; x <= endX; ++x) {
             if (IsInside(x, y)) CellRef(x, y) |= flags;
         }
+        if (flags != 0 && IsInside(0, y)) rowHasFlags_[static_cast<std::size_t>(y + Margin)] = true;
     });
 }
 
@@ -47,6 +49,7 @@ void BarrierMatrix::AddArea(const PathPoints& canvasPoints, std::uint8_t flags, 
 std::uint8_t BarrierMatrix::Test(int x, int y, int width) const {
     const long long right = static_cast<long long>(x) + width;
     if (y < 0 || x < 0 || right >= width_ + Margin || y >= height_) return 0;
+    if (!rowHasFlags_[static_cast<std::size_t>(y + Margin)]) return 0;
     return static_cast<std::uint8_t>(Cell(x, y) | Cell(static_cast<int>(right), y));
 }
 

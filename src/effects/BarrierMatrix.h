@@ -56,6 +56,9 @@ private:
     int columns_ = 0;  // -30 ... W + 30
     int rows_ = 0;     // -30 ... H
     std::vector<std::uint8_t> cells_;
+    // One entry a matrix row: true when any cell of the row carries a flag. Most rows carry
+    // none, and the test of a particle on such a row then reads no cell at all.
+    std::vector<bool> rowHasFlags_;
 };
 
 }  // namespace tidepane
