@@ -151,9 +151,7 @@ void IniDocument::AddLine(QStringView line) {
         sections_.emplace_back().lines.push_back(line);
         return;
     }
-    Section& section = sections_.back();
-    section.lines.push_back(line);
-    section.index.reset();
+    sections_.back().lines.push_back(line);
 }
 
 QStringView IniDocument::Stored(QString line) { return written_.emplace_back(std::move(line)); }
