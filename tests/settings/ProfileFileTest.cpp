@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -311,12 +313,38 @@ TEST_F(ProfileFileTest, SaveIntoAMissingFolderFails) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A file without write permission is refused by its mode, also for users the system would let
+// write anyway.
 TEST_F(ProfileFileTest, SaveOverAReadOnlyFileFailsAndLeavesIt) {
     const std::string path = Write("ro.mtp", "[Notes]\r\nA=1\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    if (std::ofstream(path, std::ios::app)) GTEST_SKIP() << "running with rights that ignore file modes";
     EXPECT_FALSE(SaveProfileFile(SampleDocument(), path));
     EXPECT_EQ(Contents(path), "[Notes]\r\nA=1\r\n");
+}
+
+// The whole profile reaches the disk in one replacement of the file, so a save that breaks
+// off leaves the old profile, never a half-written one.
+TEST_F(ProfileFileTest, SaveReplacesTheFileOnce) {
+    const std::string path = Write("once.mtp", "[Notes]\r\nA=1\r\n");
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(inotify_add_watch(events, home.root().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+
+    ASSERT_TRUE(SaveProfileFile(SampleDocument(), path));
+
+    int replacements = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t size; (size = read(events, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && std::string(event->name) == "once.mtp") ++replacements;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(events);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_EQ(ReadProfileString("Notes", "A", "", path), "1");
+    EXPECT_EQ(ReadProfileString("Animation", "Framerate", "", path), "20");
 }
 
 }  // namespace
