@@ -1,0 +1,20 @@
+#pragma once
+// frmCopyProfile: the small waiting window of the first start, up while the sample motifs
+// are copied into the user's motif folder.
+
+#include <QWidget>
+
+#include "settings/FirstRunSetup.h"
+
+namespace tidepane {
+
+class frmCopyProfile final : public QWidget {
+public:
+    frmCopyProfile();
+};
+
+// The waiting window for FirstRunSetup: `show` puts it up centred on the screen, lets it
+// paint and keeps the start waiting for kCopyProfileWaitingTime; `close` takes it down.
+CopyProfileWindow MakeCopyProfileWindow();
+
+}  // namespace tidepane

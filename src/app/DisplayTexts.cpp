@@ -1,0 +1,18 @@
+#include "app/DisplayTexts.h"
+
+#include "settings/SettingsProg.h"
+#include "settings/Texts.h"
+
+namespace tidepane {
+
+QString DisplayText(std::int32_t number) {
+    // The table answers in the current language only; borrow the display language for one
+    // lookup and put the program's language back.
+    const std::int32_t programLanguage = CurrentLanguage();
+    SetLanguage(StoredGermanOrEnglish());
+    const std::string text = GetText(number);
+    SetLanguage(programLanguage);
+    return QString::fromStdString(text);
+}
+
+}  // namespace tidepane

@@ -1,0 +1,40 @@
+#include "app/EngineAnimation.h"
+
+namespace tidepane {
+
+EngineAnimation::EngineAnimation() : engine_(graphics_, clock_, random_) {}
+
+void EngineAnimation::Prepare(int viewMode, QSize canvas, const LentSettings& settings) {
+    engine_.SizeCanvas(canvas.width(), canvas.height());
+    engine_.SetGlobalSettings(static_cast<ViewMode>(viewMode), settings.prog, settings.motive,
+                              settings.text);
+    engine_.ComposeBackground();
+}
+
+int EngineAnimation::FrameRate() { return engine_.scene().FrameRate; }
+
+std::string EngineAnimation::BackgroundSound() { return engine_.values().BackgroundSound; }
+
+bool EngineAnimation::LoopSound() { return engine_.values().LoopSound; }
+
+FrameOrders EngineAnimation::FrameTick(int viewMode, bool startedManual, bool running) {
+    const FrameActions actions =
+        engine_.FrameTick(static_cast<ViewMode>(viewMode), startedManual, running);
+    FrameOrders orders;
+    orders.present = actions.Present;
+    orders.showFps = actions.ShowFps;
+    orders.fpsText = actions.FpsCaption;
+    orders.checkMouse = actions.CheckMouse;
+    orders.hideCursor = actions.HideCursor;
+    orders.startFadeOut = actions.StartFadeOut;
+    orders.nextMotif = actions.NextMotif;
+    orders.stop = actions.Stop == StopDecision::Stop;
+    orders.resumeRunning = actions.Stop == StopDecision::ResumeRunning;
+    return orders;
+}
+
+const PixelArray& EngineAnimation::Frame() const { return engine_.CombinePixels(); }
+
+void EngineAnimation::EndMotif() { engine_.NextMotif(); }
+
+}  // namespace tidepane

@@ -1,0 +1,345 @@
+#include "app/MainForm.h"
+
+#include "app/DisplayTexts.h"
+#include "app/ForeignWindow.h"
+#include "app/SingleInstance.h"
+#include "music/Sound.h"
+#include "settings/NumberConventions.h"
+#include "settings/RegistryFunctions.h"
+#include "settings/SettingsProg.h"
+#include "settings/Trace.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace tidepane {
+
+namespace {
+
+constexpr std::int32_t kDesktopSizeUnknown = 54;
+
+bool ReadResizable() {
+    const std::string text = ReadRegistryValue(kSettingsKeyPath, "Resizable");
+    return text.empty() || NumberOf(text) != 0;
+}
+
+}  // namespace
+
+MainForm::MainForm(Animation& animation, Sound& sound)
+    : animation_(animation),
+      sound_(sound),
+      FPS(this),
+      cover_([this] { update(); }) {
+    setWindowTitle(QString::fromLatin1(kDisplayWindowTitle));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+
+    FPS.setEnabled(false);
+    FPS.move(0, 0);
+    FPS.hide();
+    FPS.setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    AnimationTimer.setTimerType(Qt::PreciseTimer);
+    connect(&AnimationTimer, &QTimer::timeout, this, [this] { AnimationTimer_Timer(); });
+    sizeMoveRest_.setSingleShot(true);
+    sizeMoveRest_.setInterval(SizeMoveRest);
+    connect(&sizeMoveRest_, &QTimer::timeout, this, [this] { EndOfSizeMove(); });
+
+    g_Sizable = ReadResizable();
+    BuildContextMenu();
+}
+
+MainForm::~MainForm() {
+    // The native window goes before the host window's stand-in that holds it.
+    if (hostWindow_) destroy();
+}
+
+void MainForm::BuildContextMenu() {
+    const auto add = [this](const QString& text, int id) { menu_.addAction(text)->setData(id); };
+    add(QStringLiteral("korvani® tidepane"), MenuAbout);
+    menu_.addSeparator();
+    add(DisplayText(269), MenuChangePlace);
+    add(DisplayText(270), MenuSavePlace);
+    menu_.addSeparator();
+    add(DisplayText(271), MenuNextMotif);
+    menu_.addSeparator();
+    add(DisplayText(272), MenuExit);
+}
+
+void MainForm::SetSettings(clsSettingsProg* a_SettingsProg, clsSettingsMotive* a_SettingsMotiveAll,
+                           clssettingsMotiveText* a_SettingsMotiveText) {
+    lent_ = LentSettings{a_SettingsProg, a_SettingsMotiveAll, a_SettingsMotiveText};
+}
+
+void MainForm::PlaceFullScreen() {
+    // Without a window manager showFullScreen alone leaves a small window: take the primary
+    // screen's geometry first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+    restingFrame_ = geometry();
+}
+
+void MainForm::PlaceApplicationWindow(const QRect& place) {
+    setWindowState(Qt::WindowNoState);
+    setGeometry(place);
+    restingFrame_ = place;
+}
+
+void MainForm::HostIn(std::uint32_t windowId) {
+    hostWindow_ = EmbedInto(*this, windowId);
+    host_ = std::make_unique<ForeignWindowWatcher>(
+        windowId,
+        [this](QSize size) {
+            resize(size);
+            // The scene follows the host's size behind the cover.
+            if (running_) {
+                cover_.Show();
+                cover_.SetTranslucent(255);
+                NextMotif(g_eViewMode);
+            }
+        },
+        [] { QCoreApplication::exit(0); });
+    resize(host_->Size());
+}
+
+QSize MainForm::CanvasSize() const {
+    if (host_) return host_->Size();
+    if (g_eViewMode != 0) return size();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+void MainForm::StartScreenSaver(int a_Viewmode, bool a_StartedManual) {
+    Trace("StartScreenSaver, Preview: " + std::to_string(a_Viewmode));
+    closing_ = false;
+    g_eViewMode = a_Viewmode;
+    bool_StartedManual = a_StartedManual;
+    show();
+
+    const QSize canvas = CanvasSize();
+    if (canvas.isEmpty()) {
+        QMessageBox::warning(this, QString::fromLatin1(kDisplayWindowTitle),
+                             DisplayText(kDesktopSizeUnknown));
+    }
+    animation_.Prepare(g_eViewMode, canvas, lent_);
+    show();
+    activateWindow();
+
+    if (!sound_.IsMusicPlaying() && (g_eViewMode == 0 || g_eViewMode == 1)) {
+        const std::string music = animation_.BackgroundSound();
+        if (!music.empty() && !sound_.StartMusic(music, animation_.LoopSound())) {
+            Trace("StartMusic failed, no music: " + music);
+        }
+    }
+    StartAnimationTimer();
+    if (g_eViewMode == 0 || g_eViewMode == 1) {
+        cover_.Show();
+        cover_.StartFadeInTimer();
+    }
+    update();
+}
+
+void MainForm::StartAnimationTimer() {
+    running_ = true;
+    const int frameRate = std::clamp(animation_.FrameRate(), 1, 255);
+    AnimationTimer.start(static_cast<int>(nearest(1000.0 / frameRate)));
+}
+
+void MainForm::StopAnimationTimer() {
+    AnimationTimer.stop();
+    close();
+}
+
+void MainForm::EndScreenSaver(bool a_ForceStop) {
+    sound_.StopMusic();
+    if (!a_ForceStop && g_eViewMode != 0) return;
+    running_ = false;
+    StopAnimationTimer();
+    RestoreSystemSettings();
+}
+
+void MainForm::RestoreSystemSettings() { unsetCursor(); }
+
+void MainForm::NextMotif(int viewMode) {
+    if (!running_) return;
+    AnimationTimer.stop();
+    animation_.EndMotif();
+    StartScreenSaver(viewMode, false);
+}
+
+void MainForm::AnimationTimer_Timer() {
+    const FrameOrders orders = animation_.FrameTick(g_eViewMode, bool_StartedManual, running_);
+    FPS.setVisible(orders.showFps);
+    if (orders.fpsText) {
+        FPS.setText(QString::fromStdString(*orders.fpsText));
+        FPS.adjustSize();
+    }
+    if (orders.present) update();
+    if (orders.startFadeOut) {
+        cover_.Show();
+        cover_.StartFadeOutTimer();
+    }
+    if (orders.checkMouse) mouseCheck_ = true;
+    if (orders.hideCursor && cursor().shape() != Qt::BlankCursor) setCursor(Qt::BlankCursor);
+    if (orders.nextMotif) NextMotif(g_eViewMode);
+    if (orders.resumeRunning) running_ = true;
+    if (orders.stop) StopAnimationTimer();
+}
+
+bool MainForm::HasMousePositionChanged(QPoint globalPos) {
+    const bool moved = mouseTest_.HasMoved(globalPos);
+    return g_eViewMode == 0 && moved;
+}
+
+void MainForm::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const PixelArray& frame = animation_.Frame();
+    if (frame.IsEmpty()) {
+        painter.fillRect(rect(), Qt::black);
+    } else {
+        // The frame's bytes are blue, green, red, unused: RGB32 as it lies in memory.
+        const QImage image(frame.Data(), frame.Width(), frame.Height(),
+                           static_cast<qsizetype>(frame.Stride()), QImage::Format_RGB32);
+        painter.drawImage(0, 0, image);
+        if (frame.Width() < width()) {
+            painter.fillRect(frame.Width(), 0, width() - frame.Width(), height(), Qt::black);
+        }
+        if (frame.Height() < height()) {
+            painter.fillRect(0, frame.Height(), width(), height() - frame.Height(), Qt::black);
+        }
+    }
+    cover_.Paint(painter, rect());
+}
+
+void MainForm::keyPressEvent(QKeyEvent* /*event*/) { EndScreenSaver(false); }
+
+void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
+    if (!cover_.TakesInput()) {
+        EndScreenSaver(false);
+        return;
+    }
+    const frmFade::InputAction action = cover_.MousePress(g_eViewMode);
+    if (action == frmFade::InputAction::EndScreenSaver) close();
+    cover_.Close();
+}
+
+void MainForm::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->globalPosition().toPoint();
+    if (cover_.TakesInput()) {
+        if (cover_.MouseMove(pos, g_eViewMode) == frmFade::InputAction::EndScreenSaver) {
+            hide();
+            close();
+            cover_.Close();
+        }
+        return;
+    }
+    if (mouseCheck_ && HasMousePositionChanged(pos)) EndScreenSaver(false);
+    if (g_eViewMode == 1 && g_Sizable && !borderShown_ && !closing_) AddWindowBorder();
+}
+
+void MainForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (g_eViewMode == 1 && event->button() == Qt::RightButton && !closing_) {
+        ShowContextMenu(event->globalPosition().toPoint());
+    }
+}
+
+void MainForm::ShowContextMenu(QPoint globalPos) {
+    const int interval = AnimationTimer.interval();
+    AnimationTimer.setInterval(MenuFrameInterval);
+    const QAction* chosen = menu_.exec(globalPos);
+    AnimationTimer.setInterval(interval);
+    MenuChoice(chosen ? chosen->data().toInt() : 0);
+}
+
+void MainForm::MenuChoice(int id) {
+    switch (id) {
+    case MenuExit: EndScreenSaver(true); break;
+    case MenuAbout: ShowAbout(); break;
+    case MenuChangePlace: AddWindowBorder(); break;
+    case MenuSavePlace: SaveWindowBorder(); break;
+    case MenuNextMotif: NextMotif(g_eViewMode); break;
+    default: break;
+    }
+}
+
+void MainForm::ShowAbout() {
+    auto* about = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("korvani® tidepane"),
+                                  QStringLiteral("korvani® tidepane %1")
+                                      .arg(QCoreApplication::applicationVersion()),
+                                  QMessageBox::Ok, this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowFlag(Qt::WindowStaysOnTopHint);
+    about->show();
+}
+
+void MainForm::SetBorder(bool border) {
+    // The outer rectangle stays where it is; the client area gives up or takes back the frame.
+    const QRect outer = frameGeometry();
+    setWindowFlag(Qt::FramelessWindowHint, !border);
+    show();
+    QCoreApplication::processEvents();
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    setGeometry(outer.adjusted(client.left() - frame.left(), client.top() - frame.top(),
+                               client.right() - frame.right(), client.bottom() - frame.bottom()));
+    borderShown_ = border;
+    restingFrame_ = frameGeometry();
+}
+
+void MainForm::AddWindowBorder() { SetBorder(true); }
+
+void MainForm::RemoveWindowBorder() { SetBorder(false); }
+
+void MainForm::SaveWindowBorder() {
+    const QRect outer = frameGeometry();
+    WriteRegistryValue(kSettingsKeyPath, "PosX", DecimalText(outer.x()));
+    WriteRegistryValue(kSettingsKeyPath, "PosY", DecimalText(outer.y()));
+    WriteRegistryValue(kSettingsKeyPath, "PosW", DecimalText(outer.width()));
+    WriteRegistryValue(kSettingsKeyPath, "PosH", DecimalText(outer.height()));
+}
+
+void MainForm::resizeEvent(QResizeEvent* /*event*/) {
+    if (running_) resized_ = true;
+    SizeOrPlaceChanged();
+}
+
+void MainForm::moveEvent(QMoveEvent* /*event*/) { SizeOrPlaceChanged(); }
+
+void MainForm::SizeOrPlaceChanged() {
+    // A move or resize by the user has ended when the window rests for a moment.
+    if (g_eViewMode == 1 && running_) sizeMoveRest_.start();
+}
+
+void MainForm::EndOfSizeMove() {
+    if (!resized_ || frameGeometry() == restingFrame_ || closing_) return;
+    resized_ = false;
+    cover_.Show();
+    cover_.SetTranslucent(255);
+    repaint();
+    RemoveWindowBorder();
+    NextMotif(g_eViewMode);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        Trace("Form_Unload");
+        EndScreenSaver(true);
+        cover_.Close();
+        sizeMoveRest_.stop();
+        if (g_eViewMode == 2 && previewEnded_) previewEnded_();
+    }
+    event->accept();
+}
+
+}  // namespace tidepane

@@ -1,0 +1,121 @@
+#pragma once
+// MainForm: the one window the animation shows in. View mode 0 is the full-screen screen
+// saver (also inside a window handed over by an XScreenSaver host), 1 the movable
+// application window, 2 the live preview of the settings window. The window owns the frame
+// timer, decides which input ends the screen saver, offers the context menu in application
+// mode and paints the cover (frmFade) over its frame.
+
+#include <QMenu>
+#include <QPushButton>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/Animation.h"
+#include "app/FadeCover.h"
+#include "app/MouseMoveTest.h"
+
+namespace tidepane {
+
+class ForeignWindowWatcher;
+class Sound;
+
+class MainForm final : public QWidget {
+public:
+    // Identifiers of the context menu's entries.
+    enum MenuId { MenuExit = 1, MenuAbout = 2, MenuChangePlace = 3, MenuSavePlace = 4, MenuNextMotif = 5 };
+    // The frame interval while the context menu is open.
+    static constexpr int MenuFrameInterval = 100;  // ms
+    // How long a move or resize must rest before the scene is rebuilt for the new size.
+    static constexpr int SizeMoveRest = 300;  // ms
+
+    MainForm(Animation& animation, Sound& sound);
+    ~MainForm() override;
+
+    void SetSettings(clsSettingsProg* a_SettingsProg, clsSettingsMotive* a_SettingsMotiveAll,
+                     clssettingsMotiveText* a_SettingsMotiveText);
+    // Makes the window full screen on the primary screen, or an application window at place.
+    void PlaceFullScreen();
+    void PlaceApplicationWindow(const QRect& place);
+    // Runs the full-screen animation inside a foreign window, following its size; the program
+    // ends when that window is destroyed.
+    void HostIn(std::uint32_t windowId);
+
+    void StartScreenSaver(int a_Viewmode, bool a_StartedManual);
+    void EndScreenSaver(bool a_ForceStop);
+    // Ends the current motif and starts the next one.
+    void NextMotif(int viewMode);
+    bool HasMousePositionChanged(QPoint globalPos);
+
+    void AddWindowBorder();
+    void RemoveWindowBorder();
+    void SaveWindowBorder();
+    void StartAnimationTimer();
+    void StopAnimationTimer();
+    void AnimationTimer_Timer();
+    // Carries out a context-menu choice (0: none).
+    void MenuChoice(int id);
+
+    // The live preview has ended (view mode 2): the settings window shows itself again.
+    void SetPreviewEnded(std::function<void()> previewEnded) { previewEnded_ = std::move(previewEnded); }
+
+    int ViewMode() const { return g_eViewMode; }
+    bool IsRunning() const { return running_; }
+    bool MouseCheck() const { return mouseCheck_; }
+    bool BorderShown() const { return borderShown_; }
+    bool IsSizable() const { return g_Sizable; }
+    int FrameInterval() const { return AnimationTimer.interval(); }
+    bool FrameTimerActive() const { return AnimationTimer.isActive(); }
+    QMenu& ContextMenu() { return menu_; }
+    const QPushButton& FpsCaption() const { return FPS; }
+    frmFade& Cover() { return cover_; }
+    QSize CanvasSize() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildContextMenu();
+    void ShowContextMenu(QPoint globalPos);
+    void EndOfSizeMove();
+    void SizeOrPlaceChanged();
+    void RestoreSystemSettings();
+    void ShowAbout();
+    void SetBorder(bool border);
+
+    Animation& animation_;
+    Sound& sound_;
+    LentSettings lent_;
+    int g_eViewMode = 0;
+    bool bool_StartedManual = false;
+    bool g_Sizable = true;
+    bool running_ = false;
+    bool mouseCheck_ = false;
+    bool resized_ = false;
+    bool borderShown_ = false;
+    bool closing_ = false;
+    QRect restingFrame_;  // the outer rectangle when the window was last placed by us
+    QTimer AnimationTimer;
+    QTimer sizeMoveRest_;
+    QPushButton FPS;
+    QMenu menu_;
+    MouseMoveTest mouseTest_;
+    frmFade cover_;
+    std::unique_ptr<QWindow> hostWindow_;
+    std::unique_ptr<ForeignWindowWatcher> host_;
+    std::function<void()> previewEnded_;
+};
+
+}  // namespace tidepane

@@ -1,0 +1,129 @@
+#include "app/SaverProgram.h"
+
+#include "app/EngineAnimation.h"
+#include "app/ForeignWindow.h"
+#include "app/MainForm.h"
+#include "app/PreviewWindow.h"
+#include "app/RunModeSettings.h"
+#include "app/SingleInstance.h"
+#include "music/Sound.h"
+#include "platform/QtMediaDevice.h"
+#include "settings/Trace.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace tidepane {
+
+namespace {
+
+void ReportMissingWindow(std::uint32_t windowId) {
+    std::cerr << "TidepaneSaver: there is no X11 window " << windowId << " (0x" << std::hex
+              << windowId << std::dec << ") to draw into.\n";
+}
+
+}  // namespace
+
+SaverProgram::SaverProgram()
+    : SaverProgram(std::make_unique<EngineAnimation>(),
+                   std::make_unique<Sound>(std::make_unique<QtMediaDevice>()),
+                   std::make_unique<DisplayWindowLock>()) {}
+
+SaverProgram::SaverProgram(std::unique_ptr<Animation> animation, std::unique_ptr<Sound> sound,
+                           std::unique_ptr<DisplayWindowLock> lock)
+    : animation_(std::move(animation)), sound_(std::move(sound)), lock_(std::move(lock)) {}
+
+SaverProgram::~SaverProgram() {
+    // The windows go before the animation and the music they use.
+    form_.reset();
+    preview_.reset();
+}
+
+SaverProgram::Outcome SaverProgram::Start(const std::vector<std::string>& arguments,
+                                          std::string_view environmentWindow) {
+    const HostingRequest hosting = ReadHostingRequest(arguments, environmentWindow);
+    switch (hosting.kind) {
+    case HostingRequest::Kind::Window: return RunHosted(hosting.windowId);
+    case HostingRequest::Kind::RootWindow: return RunScreenSaver();
+    case HostingRequest::Kind::Malformed: return Outcome::Ended;
+    case HostingRequest::Kind::None: break;
+    }
+    const std::string commandLine = JoinCommandLine(arguments);
+    switch (ChooseStartPath(commandLine)) {
+    case StartPath::RunScreenSaver: return RunScreenSaver();
+    case StartPath::Configuration: return StartConfiguration(GetHandleFromCommandLine(commandLine));
+    case StartPath::PasswordChange: return PasswordChange();
+    case StartPath::Preview: return StartPreview(GetHandleFromCommandLine(commandLine));
+    case StartPath::End: break;
+    }
+    return Outcome::Ended;
+}
+
+MainForm& SaverProgram::CreateForm() {
+    form_ = std::make_unique<MainForm>(*animation_, *sound_);
+    return *form_;
+}
+
+SaverProgram::Outcome SaverProgram::RunScreenSaver() {
+    // A second start while the display window is open ends quietly.
+    if (!FindNoDisplayWindow(*lock_)) return Outcome::Ended;
+    const bool startedManual = true;
+    const RunModeSettings mode = ReadRunModeSettings();
+
+    MainForm& form = CreateForm();
+    if (mode.applicationMode) form.PlaceApplicationWindow(mode.window);
+    else form.PlaceFullScreen();
+    form.show();
+
+    // Cover the window while the first motif is prepared.
+    form.Cover().Show();
+    form.Cover().SetTranslucent(255);
+    form.repaint();
+    QCoreApplication::processEvents();
+
+    form.StartScreenSaver(mode.applicationMode ? 1 : 0, startedManual);
+    return Outcome::Running;
+}
+
+SaverProgram::Outcome SaverProgram::RunHosted(std::uint32_t windowId) {
+    if (!XConnection().WindowSize(windowId)) {
+        ReportMissingWindow(windowId);
+        return Outcome::Failed;
+    }
+    Trace("Hosted in window " + std::to_string(windowId));
+    MainForm& form = CreateForm();
+    form.HostIn(windowId);
+    form.show();
+    form.Cover().Show();
+    form.Cover().SetTranslucent(255);
+    form.repaint();
+    QCoreApplication::processEvents();
+    form.StartScreenSaver(0, true);
+    return Outcome::Running;
+}
+
+SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
+    if (!FindNoDisplayWindow(*lock_)) return Outcome::Ended;
+    const auto windowId = static_cast<std::uint32_t>(parentId);
+    preview_ = std::make_unique<frmScrPreview>();
+    if (parentId <= 0 || !tidepane::StartPreview(*preview_, windowId, previewParent_)) {
+        preview_.reset();
+        ReportMissingWindow(windowId);
+        return Outcome::Failed;
+    }
+    return Outcome::Running;
+}
+
+SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
+    Trace("Configuration requested, owner window " + std::to_string(ownerId) +
+          ": the settings window is not available in this program");
+    return Outcome::Ended;
+}
+
+SaverProgram::Outcome SaverProgram::PasswordChange() {
+    Trace("Password change requested: the screen saver keeps no password of its own here");
+    return Outcome::Ended;
+}
+
+}  // namespace tidepane

@@ -1,0 +1,61 @@
+#pragma once
+// An animation for window tests: a canvas-sized frame of one colour, a frame rate and music
+// the test chooses, and frame orders the test scripts.
+
+#include "app/Animation.h"
+
+#include <deque>
+
+namespace tidepane::testing {
+
+class FakeAnimation final : public Animation {
+public:
+    int frameRate = 20;
+    std::string music;
+    bool loop = false;
+    std::uint32_t colour = 0x00336699;  // 0x00RRGGBB as it lands in the frame
+    // Orders for the next ticks; when empty, every tick presents and shows the motif running.
+    std::deque<FrameOrders> script;
+
+    int prepares = 0;
+    int endedMotifs = 0;
+    int ticks = 0;
+    int lastViewMode = -1;
+    QSize lastCanvas;
+    LentSettings lastSettings;
+
+    void Prepare(int viewMode, QSize canvas, const LentSettings& settings) override {
+        ++prepares;
+        lastViewMode = viewMode;
+        lastCanvas = canvas;
+        lastSettings = settings;
+        frame_.Resize(canvas.width(), canvas.height());
+        for (int y = 0; y < frame_.Height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(frame_.Row(y));
+            std::fill(row, row + frame_.Width(), colour);
+        }
+    }
+    int FrameRate() override { return frameRate; }
+    std::string BackgroundSound() override { return music; }
+    bool LoopSound() override { return loop; }
+    FrameOrders FrameTick(int /*viewMode*/, bool /*startedManual*/, bool /*running*/) override {
+        ++ticks;
+        if (script.empty()) {
+            FrameOrders orders;
+            orders.present = true;
+            orders.checkMouse = true;
+            orders.hideCursor = lastViewMode == 0;
+            return orders;
+        }
+        FrameOrders orders = script.front();
+        script.pop_front();
+        return orders;
+    }
+    const PixelArray& Frame() const override { return frame_; }
+    void EndMotif() override { ++endedMotifs; }
+
+private:
+    PixelArray frame_;
+};
+
+}  // namespace tidepane::testing

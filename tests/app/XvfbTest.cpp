@@ -1,0 +1,203 @@
+// The screen saver on a real X server: full screen, the still preview in a foreign window,
+// the XScreenSaver window, and the ways the program ends there.
+
+#include "settings/RegFile.h"
+#include "settings/RegistryFunctions.h"
+#include "support/TestHome.h"
+#include "XvfbSession.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tidepane {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const QString kProgram = QStringLiteral(TIDEPANE_BINARY_DIR "/bin/TidepaneSaver");
+const fs::path kThemes = fs::path(TIDEPANE_SOURCE_DIR) / "resources" / "themes";
+
+// Mean difference of the colour channels of two pictures of the same size, 0 ... 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The sample motif as a maximised motif shows it on a screen of that size.
+QImage SampleMotifAt(QSize size) {
+    return QImage(QString::fromStdString((kThemes / "lake-dusk.jpg").string()))
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+class XvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!session.IsRunning()) GTEST_SKIP() << "Xvfb is not available or did not start";
+        if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+            GTEST_SKIP() << "ImageMagick's import is missing";
+        }
+        StageInstallation();
+    }
+    void TearDown() override {
+        for (QProcess* process : {&saver, &second}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(3000);
+            }
+        }
+    }
+
+    // The machine folder as an installation leaves it: the sample motifs and the store.
+    void StageInstallation() {
+        const fs::path machine = home.machineFolder();
+        fs::copy(kThemes, machine / "Themes", fs::copy_options::recursive);
+        std::stringstream reg;
+        reg << std::ifstream(fs::path(TIDEPANE_SOURCE_DIR) / "resources" / "machine-defaults.reg").rdbuf();
+        std::string text = reg.str();
+        const std::string placeholder = "@TIDEPANE_MACHINE_FOLDER@";
+        text.replace(text.find(placeholder), placeholder.size(), machine.string());
+        const ParsedRegFile parsed = ParseRegFile(text);
+        ASSERT_TRUE(parsed.errors.empty());
+        ASSERT_TRUE(WriteRegistryTree(parsed.keys));
+    }
+
+    void Launch(QProcess& process, const QStringList& arguments,
+                const QProcessEnvironment& environment) {
+        process.setProcessEnvironment(environment);
+        process.start(kProgram, arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    // Keeps a screenshot where a person can look at it.
+    void Keep(const QImage& image, const QString& name) {
+        const QString folder = QStringLiteral(TIDEPANE_BINARY_DIR "/app-screenshots");
+        QDir().mkpath(folder);
+        image.save(folder + "/" + name + ".png");
+    }
+
+    // Waits until the picture at `window` is close to the expected one.
+    QImage WaitForPicture(const std::string& window, const std::function<QImage(QSize)>& expected,
+                          double tolerance, std::chrono::seconds limit) {
+        QImage shot;
+        testing::WaitFor(
+            [&] {
+                shot = session.Screenshot(window);
+                return !shot.isNull() && MeanDifference(shot, expected(shot.size())) < tolerance;
+            },
+            limit);
+        return shot;
+    }
+
+    testing::TestHome home;
+    testing::XvfbSession session{800, 600};
+    QProcess saver;
+    QProcess second;
+};
+
+TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
+    Launch(saver, {QStringLiteral("/s")}, session.Environment());
+    const QImage first = WaitForPicture("root", SampleMotifAt, 20.0, 40s);
+    Keep(first, QStringLiteral("fullscreen-1"));
+    ASSERT_LT(MeanDifference(first, SampleMotifAt(first.size())), 20.0)
+        << "the screen shows the sample motif";
+
+    QThread::msleep(700);
+    const QImage later = session.Screenshot();
+    Keep(later, QStringLiteral("fullscreen-2"));
+    // Blocks of 16 × 16 pixels: the waves move, most of the picture stands still.
+    int changed = 0;
+    int blocks = 0;
+    for (int by = 0; by + 16 <= first.height(); by += 16) {
+        for (int bx = 0; bx + 16 <= first.width(); bx += 16) {
+            ++blocks;
+            if (MeanDifference(first.copy(bx, by, 16, 16), later.copy(bx, by, 16, 16)) > 0.5) ++changed;
+        }
+    }
+    EXPECT_GT(changed, blocks / 100) << changed << " of " << blocks << " blocks changed";
+    EXPECT_LT(changed, blocks / 2) << changed << " of " << blocks << " blocks changed";
+
+    // A second start while the display window is open ends quietly.
+    Launch(second, {QStringLiteral("/s")}, session.Environment());
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(saver.state(), QProcess::Running);
+
+    EXPECT_EQ(session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    ASSERT_TRUE(saver.waitForFinished(10000)) << "a key ends the screen saver";
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(saver.exitCode(), 0);
+}
+
+TEST_F(XvfbTest, StillPreviewFillsTheForeignWindowUntilItIsDestroyed) {
+    const std::uint32_t window = session.CreateWindow(152, 112);
+    Launch(saver, {QStringLiteral("/p"), QString::number(window)}, session.Environment());
+    const QImage preview = QImage(QStringLiteral(TIDEPANE_SOURCE_DIR "/resources/app/preview.jpg"));
+    const QImage shot = WaitForPicture(
+        std::to_string(window),
+        [&](QSize size) {
+            return preview.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        },
+        12.0, 20s);
+    Keep(shot, QStringLiteral("preview"));
+    ASSERT_EQ(shot.size(), QSize(152, 112));
+    EXPECT_NE(shot.pixel(151, 111), qRgb(0, 0, 0)) << "stretched to the last pixel";
+
+    session.DestroyWindow(window);
+    ASSERT_TRUE(saver.waitForFinished(5000)) << "the preview ends with its window";
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
+    EXPECT_EQ(saver.exitCode(), 0);
+}
+
+TEST_F(XvfbTest, XScreenSaverWindowRunsTheAnimationFollowingItsSize) {
+    const std::uint32_t window = session.CreateWindow(320, 240);
+    QProcessEnvironment environment = session.Environment();
+    environment.insert(QStringLiteral("XSCREENSAVER_WINDOW"), QStringLiteral("0x%1").arg(window, 0, 16));
+    Launch(saver, {QStringLiteral("-root")}, environment);
+    const QImage shot = WaitForPicture(std::to_string(window), SampleMotifAt, 20.0, 40s);
+    Keep(shot, QStringLiteral("xscreensaver-320x240"));
+    ASSERT_LT(MeanDifference(shot, SampleMotifAt(shot.size())), 20.0);
+
+    session.ResizeWindow(window, 480, 300);
+    const QImage resized = WaitForPicture(std::to_string(window), SampleMotifAt, 20.0, 20s);
+    Keep(resized, QStringLiteral("xscreensaver-480x300"));
+    EXPECT_EQ(resized.size(), QSize(480, 300));
+    EXPECT_LT(MeanDifference(resized, SampleMotifAt(resized.size())), 20.0)
+        << "the motif fills the window at its new size";
+
+    session.DestroyWindow(window);
+    ASSERT_TRUE(saver.waitForFinished(5000)) << "the program ends with the host's window";
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
+    EXPECT_EQ(saver.exitCode(), 0);
+}
+
+TEST_F(XvfbTest, WindowIdsThatDoNotExistAreReported) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("-window-id"), QStringLiteral("0x7ffff01")},
+          QStringList{QStringLiteral("/p"), QStringLiteral("134217473")}}) {
+        Launch(saver, arguments, session.Environment());
+        ASSERT_TRUE(saver.waitForFinished(15000));
+        EXPECT_EQ(saver.exitCode(), 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(saver.readAllStandardError().contains("no X11 window")) << arguments.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tidepane
