@@ -24,8 +24,8 @@ public:
     explicit IniDocument(std::string fileName);
 
     // Lines point into the document's own text, so a document is moved, never copied.
-    IniDocument(IniDocument&&) noexcept = default;
-    IniDocument& operator=(IniDocument&&) noexcept = default;
+    IniDocument(IniDocument&&) = default;
+    IniDocument& operator=(IniDocument&&) = default;
     IniDocument(const IniDocument&) = delete;
     IniDocument& operator=(const IniDocument&) = delete;
 
