@@ -4,6 +4,9 @@
 // of blanks, values cut at 16382 characters. Files are read as Windows-1252, or UTF-8 when
 // they are valid UTF-8, and written with CRLF line ends, as Windows-1252 when every
 // character fits, else UTF-8. Texts in and out of these functions are UTF-8.
+//
+// Each call reads the whole file and each write saves it; to read or write many values, use
+// one IniDocument (IniDocument.h), which these functions are made of.
 
 #include <stdexcept>
 #include <string>
