@@ -1,5 +1,5 @@
 // Loading and saving profiles: a load reads some hundred values from one file, so its cost
-// must grow with the file's size and nothing else; a save rewrites the file key by key.
+// must grow with the file's size and nothing else; a save rewrites the file once.
 
 #include <benchmark/benchmark.h>
 
