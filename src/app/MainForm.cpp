@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <string>
+
 namespace tidepane {
 
 namespace {
@@ -184,7 +186,10 @@ void MainForm::AnimationTimer_Timer() {
         FPS.setText(QString::fromStdString(*orders.fpsText));
         FPS.adjustSize();
     }
-    if (orders.present) update();
+    if (orders.present) {
+        if (framesPresented_++ == 0) sinceFirstFrame_.start();
+        update();
+    }
     if (orders.startFadeOut) {
         cover_.Show();
         cover_.StartFadeOutTimer();
@@ -334,6 +339,10 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         Trace("Form_Unload");
+        if (framesPresented_ > 0) {
+            Trace("Frames presented: " + std::to_string(framesPresented_) + " in " +
+                  std::to_string(sinceFirstFrame_.elapsed()) + " ms");
+        }
         EndScreenSaver(true);
         cover_.Close();
         sizeMoveRest_.stop();

@@ -5,6 +5,7 @@
 // timer, decides which input ends the screen saver, offers the context menu in application
 // mode and paints the cover (frmFade) over its frame.
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
@@ -107,6 +108,8 @@ private:
     bool borderShown_ = false;
     bool closing_ = false;
     QRect restingFrame_;  // the outer rectangle when the window was last placed by us
+    long long framesPresented_ = 0;
+    QElapsedTimer sinceFirstFrame_;
     QTimer AnimationTimer;
     QTimer sizeMoveRest_;
     QPushButton FPS;

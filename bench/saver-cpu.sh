@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# CPU time and memory of the running screen saver and of the X server that shows it.
+#
+#   bench/saver-cpu.sh [build folder] [seconds]     (defaults: out/build, 30)
+#
+# Starts Xvfb at 1920 × 1080, runs TidepaneSaver /s full screen on the default sample motif at
+# 30 frames per second in a throw-away home and machine folder, and reads utime + stime and
+# VmRSS of both processes from /proc over the measuring window. The program's trace gives the
+# frames it presented, so the figure is CPU time per presented frame. Target: at most 3 ms for
+# both processes together, memory not growing.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/out/build}" && pwd)
+seconds=${2:-30}
+saver_bin="$build/bin/TidepaneSaver"
+tool="$build/bin/tidepane"
+for f in "$saver_bin" "$tool"; do
+  [ -x "$f" ] || { echo "missing $f: build TidepaneSaver, TidepaneRender and tidepane first" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+saver_pid=""
+cleanup() {
+  [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fresh user and machine folder: the sample motifs and the machine-wide defaults at 30 fps.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/run" TIDEPANE_MACHINE_DIR="$work/machine"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TIDEPANE_MACHINE_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp -r "$root/resources/themes" "$TIDEPANE_MACHINE_DIR/Themes"
+sed -e "s|@TIDEPANE_MACHINE_FOLDER@|$TIDEPANE_MACHINE_DIR|" -e 's|^"Framerate"=.*|"Framerate"="30"|' \
+  "$root/resources/machine-defaults.reg" > "$work/machine.reg"
+"$tool" reg import "$work/machine.reg"
+export TIDEPANE_TRACE="$work/trace.log" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XSCREENSAVER_WINDOW
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -d '\n' < "$work/display")"
+
+"$saver_bin" /s &
+saver_pid=$!
+sleep 10  # first start: waiting window, sample copy, scene setup, fade-in
+
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
+
+saver_cpu0=$(cpu "$saver_pid"); xvfb_cpu0=$(cpu "$xvfb_pid")
+t0=$(date +%s.%N)
+echo "time_s saver_rss_kb xvfb_rss_kb"
+for ((i = 0; i <= seconds; i += 5)); do
+  echo "$i $(rss "$saver_pid") $(rss "$xvfb_pid")"
+  [ "$i" -lt "$seconds" ] && sleep $(( seconds - i < 5 ? seconds - i : 5 ))
+done
+saver_cpu1=$(cpu "$saver_pid"); xvfb_cpu1=$(cpu "$xvfb_pid")
+t1=$(date +%s.%N)
+
+# End the screen saver with a key, as a user would; its trace then has the frame count.
+xdotool key space
+wait "$saver_pid" || true
+saver_pid=""
+frames_line=$(grep -o 'Frames presented: [0-9]* in [0-9]* ms' "$TIDEPANE_TRACE" | tail -1)
+frames=$(echo "$frames_line" | awk '{ print $3 }')
+frames_ms=$(echo "$frames_line" | awk '{ print $5 }')
+
+awk -v sc="$(( saver_cpu1 - saver_cpu0 ))" -v xc="$(( xvfb_cpu1 - xvfb_cpu0 ))" -v hz="$ticks" \
+    -v t0="$t0" -v t1="$t1" -v frames="$frames" -v fms="$frames_ms" 'BEGIN {
+  window = t1 - t0; fps = frames / (fms / 1000.0); presented = fps * window
+  printf "window %.1f s, %.1f frames/s presented (%d frames in %.1f s of running)\n", window, fps, frames, fms / 1000.0
+  printf "CPU saver  %.2f s = %.2f ms/frame\n", sc / hz, 1000.0 * sc / hz / presented
+  printf "CPU Xvfb   %.2f s = %.2f ms/frame\n", xc / hz, 1000.0 * xc / hz / presented
+  printf "CPU total  %.2f ms/frame (target: at most 3 ms)\n", 1000.0 * (sc + xc) / hz / presented
+}'

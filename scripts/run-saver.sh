@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Tidepane, installs it into ./out/prefix (program, render library, sample motifs and
+# the machine-wide settings) and starts the screen saver on the bundled sample motif. The
+# first start copies the samples into "~/Documents/korvani tidepane" (a waiting window shows
+# for two seconds).
+#
+#   scripts/run-saver.sh            full screen: any key, mouse button or mouse movement ends it
+#   scripts/run-saver.sh --window   as a window: right click for the menu, "Exit" ends it
+#
+# The stored setting "ModeApplication" decides the mode; the script sets it (0, or 1 with
+# --window) for this run only through "tidepane reg set" and puts the previous value back
+# when the screen saver ends, so the program reads its mode as it does at every other start.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+window=0
+case "${1:-}" in
+  "") ;;
+  --window) window=1 ;;
+  *) echo "usage: $0 [--window]" >&2; exit 2 ;;
+esac
+
+"$root/scripts/install-packages.sh"
+
+build="$root/out/build"
+prefix="$root/out/prefix"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix"
+# The installed programs first; should another installed target be missing, build them all.
+cmake --build "$build" -j2 --target TidepaneSaver TidepaneRender tidepane
+if ! cmake --install "$build" >/dev/null 2>&1; then
+  cmake --build "$build" -j2
+  cmake --install "$build"
+fi
+
+settings='HKEY_CURRENT_USER\Software\korvani\tidepane\Settings'
+tool="$prefix/bin/tidepane"
+previous=$("$tool" reg get "$settings" ModeApplication)
+restore() { "$tool" reg set "$settings" ModeApplication "$previous"; }
+trap restore EXIT
+"$tool" reg set "$settings" ModeApplication "$window"
+
+"$prefix/bin/TidepaneSaver" /s
