@@ -1,6 +1,7 @@
 // Composed frames: every effect of a motif draws where its area is, frames repeat exactly with
 // a fixed seed and clock, and the live preview's marks paint areas blue.
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/EngineFixture.h"
@@ -98,6 +99,54 @@ TEST_F(FrameRender, MarkedSnowPaintsTheSnowAreasAndLeavesLaterWavesUndrawn) {
     // area 1 still moves.
     EXPECT_GT(StillShare(165, 105, 235, 155), 0.95);
     EXPECT_LT(StillShare(0, 175, 150, 225), 0.8);
+}
+
+TEST(LargeCanvas, WavesWorkBeyondOldCoordinateAndRowLimits) {
+    // A canvas wider than 8191 pixels and a wave taller than 4000 rows.
+    struct Case {
+        int width, height;
+        int left, top, right, bottom;  // the wave area
+        int probeLeft, probeTop;        // a part of it beyond the old limits
+    };
+    for (const Case c : {Case{8400, 120, 8000, 20, 8390, 110, 8200, 30}, Case{200, 4300, 10, 10, 190, 4290, 20, 4050}}) {
+        TestHome home;
+        QtGraphics graphics;
+        SteppedClock clock;
+        DefaultRandom random(1);
+        clsSettingsProg prog;
+        prog.m_MaximizeBackground = true;
+        // A striped picture, so moved rows show.
+        QImage stripes(c.width, c.height, QImage::Format_RGB32);
+        for (int y = 0; y < c.height; ++y) {
+            const QRgb grey = qRgb(y * 37 % 256, y * 37 % 256, y * 37 % 256);
+            std::fill_n(reinterpret_cast<QRgb*>(stripes.scanLine(y)), c.width, grey);
+        }
+        prog.m_BackgroundImage = (home.root() / "stripes.png").string();
+        stripes.save(QString::fromStdString(prog.m_BackgroundImage));
+        clsSettingsMotive motive;
+        motive.m_Framerate = 25;
+        motive.m_StdSettingRipple.WaveAmp = 10;
+        const auto twipsX = [&](int x) { return std::to_string(static_cast<int>(x * 4995.0 / c.width - 97.5)); };
+        const auto twipsY = [&](int y) { return std::to_string(static_cast<int>(y * 3735.0 / c.height - 97.5)); };
+        motive.m_PathPoints[0].Effect = "Ripple";
+        motive.m_PathPoints[0].SetPathPointString(twipsX(c.left) + "," + twipsY(c.top) + ";" + twipsX(c.right) + "," +
+                                                  twipsY(c.top) + ";" + twipsX(c.right) + "," + twipsY(c.bottom) +
+                                                  ";" + twipsX(c.left) + "," + twipsY(c.bottom));
+        clssettingsMotiveText texts;
+        Engine engine(graphics, clock, random);
+        engine.SizeCanvas(c.width, c.height);
+        engine.SetGlobalSettings(ViewMode::Window, &prog, &motive, &texts);
+        engine.ComposeBackground();
+        bool moved = false;
+        for (int frame = 0; frame < 20 && !moved; ++frame) {
+            engine.FrameTick(ViewMode::Window, false, true);
+            clock.Advance(0.04);
+            for (int y = c.probeTop; y < c.probeTop + 40 && !moved; ++y) {
+                moved = Rgb(engine.CombinePixels(), c.probeLeft, y) != Rgb(engine.BackgroundPixels(), c.probeLeft, y);
+            }
+        }
+        EXPECT_TRUE(moved) << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "engine/EngineFixture.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Graphics.h"
 
@@ -48,6 +51,21 @@ TEST_F(SceneSetup, UndecodablePictureIsReportedAndRecovered) {
     EXPECT_NE(e.PictureStatus(), GdiplusStatus::Ok);
     EXPECT_EQ(e.scene().PictureWidth, Width);
     EXPECT_EQ(Rgb(e.BackgroundPixels(), 0, 0), 0x996633U);
+}
+
+TEST_F(SceneSetup, TracesItsSteps) {
+    const auto file = home.root() / "trace.log";
+    ::setenv("TIDEPANE_TRACE", file.c_str(), 1);
+    Start();
+    ::unsetenv("TIDEPANE_TRACE");
+    std::ifstream in(file);
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(in, line);) messages.push_back(line.substr(line.find(": ") + 2));
+    const std::vector<std::string> expected = {"SetGlobalSettings started", "got global settings",
+                                               "got global factors", "got global pathpoints",
+                                               "got global bounding points", "got global original path points",
+                                               "SetGlobalSettings finished"};
+    EXPECT_EQ(messages, expected);
 }
 
 TEST_F(SceneSetup, TextLinesGetTheirLengthFromTheFrameRate) {
