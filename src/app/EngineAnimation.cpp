@@ -1,10 +1,26 @@
 #include "app/EngineAnimation.h"
 
+#include "engine/SlideShow.h"
+#include "settings/Trace.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 namespace tidepane {
 
 EngineAnimation::EngineAnimation() : engine_(graphics_, clock_, random_) {}
 
 void EngineAnimation::Prepare(int viewMode, QSize canvas, const LentSettings& settings) {
+    if (std::exchange(motifEnded_, false)) {
+        if (canvas == canvas_ && !NextPictureAvailable()) {
+            Trace("No picture for the next motif; the current motif goes on");
+            engine_.RestartMotif();
+            return;
+        }
+        engine_.NextMotif();
+    }
+    canvas_ = canvas;
     engine_.SizeCanvas(canvas.width(), canvas.height());
     engine_.SetGlobalSettings(static_cast<ViewMode>(viewMode), settings.prog, settings.motive,
                               settings.text);
@@ -35,6 +51,16 @@ FrameOrders EngineAnimation::FrameTick(int viewMode, bool startedManual, bool ru
 
 const PixelArray& EngineAnimation::Frame() const { return engine_.CombinePixels(); }
 
-void EngineAnimation::EndMotif() { engine_.NextMotif(); }
+void EngineAnimation::EndMotif() { motifEnded_ = true; }
+
+bool EngineAnimation::NextPictureAvailable() {
+    const MotifValues& values = engine_.values();
+    if ((values.RandomizeBackground || values.SortBackground) && CountPictureProfiles(MotifFolder()) >= 2) {
+        return true;
+    }
+    const clsSettingsProg* prog = engine_.prog();
+    std::error_code error;
+    return prog && std::filesystem::is_regular_file(prog->m_BackgroundImage, error);
+}
 
 }  // namespace tidepane

@@ -1,6 +1,8 @@
 #pragma once
 // The animation engine behind the display window: the engine with the Qt graphics, the
-// steady clock and a clock-seeded random generator.
+// steady clock and a clock-seeded random generator. A motif change that would find no
+// picture to show (the motif folder and the configured picture gone) keeps the current
+// motif on the screen instead of an empty background.
 
 #include "app/Animation.h"
 #include "engine/Clock.h"
@@ -24,10 +26,16 @@ public:
     Engine& engine() { return engine_; }
 
 private:
+    // Whether the next motif has a picture: two or more motifs in the motif folder for the
+    // slide show to choose from, or the configured picture.
+    bool NextPictureAvailable();
+
     QtGraphics graphics_;
     SteadyClock clock_;
     DefaultRandom random_;
     Engine engine_;
+    bool motifEnded_ = false;
+    QSize canvas_;
 };
 
 }  // namespace tidepane
