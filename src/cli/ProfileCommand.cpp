@@ -8,6 +8,7 @@
 #include "cli/Subcommand.h"
 #include "settings/CurrentMotifRecord.h"
 #include "settings/MotifDocument.h"
+#include "settings/MotifLoading.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
@@ -24,9 +25,8 @@ int Fail(std::string_view message) {
 // The current motif as the settings window shows it right after opening.
 MotifDocument CurrentMotif() {
     clsSettingsMotive motive;
-    motive.LoadSettings("");
     clssettingsMotiveText texts;
-    texts.LoadSettings("");
+    LoadMotif("", motive, texts);
     return MotifDocumentOf(motive, texts);
 }
 
@@ -49,9 +49,8 @@ int Import(const std::string& fileName) {
     if (!IsReadableFile(fileName)) return Fail("cannot read \"" + fileName + "\"");
     clsSettingsMotive motive;
     motive.LoadSettings("");
-    motive.LoadSettings(fileName);
     clssettingsMotiveText texts;
-    texts.LoadSettings(fileName);
+    LoadMotif(fileName, motive, texts);
     if (!WriteCurrentMotifRecord(MotifDocumentOf(motive, texts))) {
         return Fail("cannot write the settings store; the current motif is unchanged");
     }

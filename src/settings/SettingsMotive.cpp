@@ -1,10 +1,6 @@
 #include "settings/SettingsMotive.h"
 
-#include <memory>
-
-#include "settings/CurrentMotifRecord.h"
-#include "settings/MotifStore.h"
-#include "settings/ProfileFile.h"
+#include "settings/MotifLoading.h"
 #include "settings/SettingFields.h"
 #include "settings/StoredValues.h"
 
@@ -45,13 +41,7 @@ std::string PathPointsKey(int pathNumber) {
     return pathNumber == 1 ? std::string("Points") : "Points" + std::to_string(pathNumber);
 }
 
-void clsSettingsMotive::LoadSettings(const std::string& a_IniFile) {
-    if (a_IniFile.empty()) {
-        LoadFrom(CurrentMotifRecordStore());
-    } else {
-        LoadFrom(ProfileStore(a_IniFile));
-    }
-}
+void clsSettingsMotive::LoadSettings(const std::string& a_IniFile) { LoadFrom(*OpenMotifStore(a_IniFile)); }
 
 void clsSettingsMotive::LoadFrom(const MotifStore& store) {
     if (const std::string text = store.Read("Animation", "Framerate", ""); !text.empty()) {

@@ -62,6 +62,7 @@ public:
     clsSettingsMotive() { CopyStandardMembersToRecords(); }
 
     // A non-empty path loads that profile file, an empty one the current-motif record.
+    // LoadMotif (MotifLoading.h) loads the texts from the same reading.
     void LoadSettings(const std::string& a_IniFile);
     // Loads from either store; LoadSettings picks the store.
     void LoadFrom(const MotifStore& store);

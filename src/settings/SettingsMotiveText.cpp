@@ -1,8 +1,6 @@
 #include "settings/SettingsMotiveText.h"
 
-#include "settings/CurrentMotifRecord.h"
-#include "settings/MotifStore.h"
-#include "settings/ProfileFile.h"
+#include "settings/MotifLoading.h"
 #include "settings/SettingFields.h"
 #include "settings/StoredValues.h"
 
@@ -31,13 +29,7 @@ void ReadTextline(const MotifStore& store, std::string_view section, clsTextline
 
 }  // namespace
 
-void clssettingsMotiveText::LoadSettings(const std::string& a_IniFile) {
-    if (a_IniFile.empty()) {
-        LoadFrom(CurrentMotifRecordStore());
-    } else {
-        LoadFrom(ProfileStore(a_IniFile));
-    }
-}
+void clssettingsMotiveText::LoadSettings(const std::string& a_IniFile) { LoadFrom(*OpenMotifStore(a_IniFile)); }
 
 void clssettingsMotiveText::LoadFrom(const MotifStore& store) {
     m_TextSettings.clear();

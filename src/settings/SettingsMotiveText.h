@@ -18,6 +18,7 @@ public:
     std::map<std::string, clsTextSetting> m_TextSettings;  // "0" line 1, "1" line 2
 
     // A non-empty path loads that profile file, an empty one the current-motif record.
+    // LoadMotif (MotifLoading.h) loads the motif from the same reading.
     void LoadSettings(const std::string& a_IniFile);
     void LoadFrom(const MotifStore& store);
 };
