@@ -195,6 +195,27 @@ TEST_F(MainFormTest, BorderOnHoverOnlyWhenResizable) {
     }
 }
 
+TEST_F(MainFormTest, ResizedApplicationWindowIsRebuiltBehindTheCoverOnceItRests) {
+    MainForm& f = Start(1);
+    Uncover();
+    f.AddWindowBorder();
+    ASSERT_EQ(animation.prepares, 1);
+    f.setGeometry(QRect(60, 70, 500, 300));
+    QCoreApplication::processEvents();
+    const QRect outer = f.frameGeometry();
+    EXPECT_EQ(animation.prepares, 1) << "nothing happens while the user still drags";
+    QTest::qWait(MainForm::SizeMoveRest + 200);
+    EXPECT_EQ(animation.prepares, 2);
+    EXPECT_EQ(animation.endedMotifs, 1);
+    EXPECT_FALSE(f.BorderShown());
+    EXPECT_EQ(f.frameGeometry(), outer) << "the outer rectangle stays when the border goes";
+    EXPECT_EQ(animation.lastCanvas, f.size()) << "the scene is built for the new client area";
+    EXPECT_TRUE(f.Cover().FadeInRunning()) << "the rebuilt scene fades in";
+
+    QTest::qWait(MainForm::SizeMoveRest + 200);
+    EXPECT_EQ(animation.prepares, 2) << "a window at rest is not rebuilt again";
+}
+
 TEST_F(MainFormTest, SlideShowFadesOutThenStartsTheNextMotifWithTheMusicGoingOn) {
     animation.music = "/music/song.mp3";
     MainForm& f = Start(0);

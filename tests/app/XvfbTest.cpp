@@ -78,6 +78,17 @@ protected:
         ASSERT_TRUE(WriteRegistryTree(parsed.keys));
     }
 
+    // The program's environment: the test's home, the server and a runtime folder of the
+    // test's own (the single-instance lock lives there).
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = session.Environment();
+        const fs::path runtime = home.root() / "run";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
+        return environment;
+    }
+
     void Launch(QProcess& process, const QStringList& arguments,
                 const QProcessEnvironment& environment) {
         process.setProcessEnvironment(environment);
@@ -112,7 +123,7 @@ protected:
 };
 
 TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
-    Launch(saver, {QStringLiteral("/s")}, session.Environment());
+    Launch(saver, {QStringLiteral("/s")}, Environment());
     const QImage first = WaitForPicture("root", SampleMotifAt, 20.0, 40s);
     Keep(first, QStringLiteral("fullscreen-1"));
     ASSERT_LT(MeanDifference(first, SampleMotifAt(first.size())), 20.0)
@@ -134,7 +145,7 @@ TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
     EXPECT_LT(changed, blocks / 2) << changed << " of " << blocks << " blocks changed";
 
     // A second start while the display window is open ends quietly.
-    Launch(second, {QStringLiteral("/s")}, session.Environment());
+    Launch(second, {QStringLiteral("/s")}, Environment());
     ASSERT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(saver.state(), QProcess::Running);
@@ -147,7 +158,7 @@ TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
 
 TEST_F(XvfbTest, StillPreviewFillsTheForeignWindowUntilItIsDestroyed) {
     const std::uint32_t window = session.CreateWindow(152, 112);
-    Launch(saver, {QStringLiteral("/p"), QString::number(window)}, session.Environment());
+    Launch(saver, {QStringLiteral("/p"), QString::number(window)}, Environment());
     const QImage preview = QImage(QStringLiteral(TIDEPANE_SOURCE_DIR "/resources/app/preview.jpg"));
     const QImage shot = WaitForPicture(
         std::to_string(window),
@@ -168,7 +179,7 @@ TEST_F(XvfbTest, StillPreviewFillsTheForeignWindowUntilItIsDestroyed) {
 
 TEST_F(XvfbTest, XScreenSaverWindowRunsTheAnimationFollowingItsSize) {
     const std::uint32_t window = session.CreateWindow(320, 240);
-    QProcessEnvironment environment = session.Environment();
+    QProcessEnvironment environment = Environment();
     environment.insert(QStringLiteral("XSCREENSAVER_WINDOW"), QStringLiteral("0x%1").arg(window, 0, 16));
     Launch(saver, {QStringLiteral("-root")}, environment);
     const QImage shot = WaitForPicture(std::to_string(window), SampleMotifAt, 20.0, 40s);
@@ -192,7 +203,7 @@ TEST_F(XvfbTest, WindowIdsThatDoNotExistAreReported) {
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("-window-id"), QStringLiteral("0x7ffff01")},
           QStringList{QStringLiteral("/p"), QStringLiteral("134217473")}}) {
-        Launch(saver, arguments, session.Environment());
+        Launch(saver, arguments, Environment());
         ASSERT_TRUE(saver.waitForFinished(15000));
         EXPECT_EQ(saver.exitCode(), 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(saver.readAllStandardError().contains("no X11 window")) << arguments.join(' ').toStdString();
