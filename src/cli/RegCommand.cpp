@@ -3,6 +3,7 @@
 #include "cli/Subcommand.h"
 #include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
+#include "settings/SettingsProg.h"
 
 #include <fstream>
 #include <iostream>
@@ -11,8 +12,6 @@
 
 namespace tidepane {
 namespace {
-
-constexpr std::string_view kProductKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
 
 using Arguments = std::span<const std::string_view>;
 
@@ -39,7 +38,7 @@ int DeleteKey(Arguments arguments) {
 }
 
 int Export(Arguments arguments) {
-    const auto keyPath = arguments.empty() ? kProductKey : arguments[0];
+    const auto keyPath = arguments.empty() ? kProductKeyPath : arguments[0];
     const auto keys = ListRegistryTree(keyPath);
     if (keys.empty()) {
         std::cerr << "tidepane reg export: no such key: " << keyPath << '\n';

@@ -8,13 +8,12 @@
 #include "settings/FileFunctions.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsMotive.h"
+#include "settings/SettingsProg.h"
 #include "settings/SpecialFolders.h"
 
 namespace tidepane {
 namespace {
 
-constexpr std::string_view kUserProductKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
-constexpr std::string_view kUserSettingsKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings";
 constexpr std::string_view kUpdatePanelKey = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\UpdatePanel";
 constexpr std::string_view kMachineProductKey = "HKEY_LOCAL_MACHINE\\Software\\korvani\\tidepane";
 constexpr std::string_view kMachineSettingsKey = "HKEY_LOCAL_MACHINE\\Software\\korvani\\tidepane\\settings";
@@ -94,28 +93,28 @@ std::string SampleFolder() {
 // deletion leaves a record with subkeys in place; what it cannot remove is
 // overwritten value by value by the copied defaults.
 void TakeOverInstalledDefaults(PendingValues& pending) {
-    DeleteRegistryKey("HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\settings");
+    DeleteRegistryKey(kSettingsKeyPath);
     pending.Add(kUpdatePanelKey, "LastUpdate", "");
-    pending.Add(kUserSettingsKey, "BackgroundImage",
+    pending.Add(kSettingsKeyPath, "BackgroundImage",
                 MotifFolder() + ReadRegistryValue(kMachineSettingsKey, "BackgroundImage"));
 
     for (int n = 1; n <= kPathCount; ++n) {
-        CopyValue(kMachineSettingsKey, kUserSettingsKey, PathPointsName(n), pending);
+        CopyValue(kMachineSettingsKey, kSettingsKeyPath, PathPointsName(n), pending);
     }
-    CopyValues(kMachineSettingsKey, kUserSettingsKey, kStandardWaveValues, pending);
+    CopyValues(kMachineSettingsKey, kSettingsKeyPath, kStandardWaveValues, pending);
 
     for (int n = 1; n <= kPathCount; ++n) {
         const std::string pathKey = "Path" + std::to_string(n);
         const std::string machinePath = SubKey(kMachineSettingsKey, pathKey);
-        const std::string userPath = SubKey(kUserSettingsKey, pathKey);
+        const std::string userPath = SubKey(kSettingsKeyPath, pathKey);
         const std::string effect = CopyValue(machinePath, userPath, "Effect", pending);
         if (effect == "Ripple") CopyValues(machinePath, userPath, kAreaRippleValues, pending);
         else if (effect == "Bubble") CopyValues(machinePath, userPath, kAreaBubbleValues, pending);
         else if (effect == "Smoke") CopyValues(machinePath, userPath, kAreaSmokeValues, pending);
     }
 
-    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kUserSettingsKey, "Snow"), kSnowValues, pending);
-    CopyValues(kMachineSettingsKey, kUserSettingsKey, kProgramValues, pending);
+    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kSettingsKeyPath, "Snow"), kSnowValues, pending);
+    CopyValues(kMachineSettingsKey, kSettingsKeyPath, kProgramValues, pending);
 }
 
 }  // namespace
@@ -134,11 +133,11 @@ void CopyInstalledDefaults() {
 
 void FirstRunSetup(const CopyProfileWindow& window) {
     const std::string installedVersion = ReadRegistryValue(kMachineProductKey, "VersionThemes");
-    const bool newSampleSet = installedVersion != ReadRegistryValue(kUserProductKey, "VersionThemes");
+    const bool newSampleSet = installedVersion != ReadRegistryValue(kProductKeyPath, "VersionThemes");
     // The sample set counts as copied once the copy is done: the version is stored together
     // with the defaults, so a start that breaks off in between copies again next time.
     PendingValues pending;
-    if (newSampleSet) pending.Add(kUserProductKey, "VersionThemes", installedVersion);
+    if (newSampleSet) pending.Add(kProductKeyPath, "VersionThemes", installedVersion);
 
     const std::string motifFolder = MotifFolder();
     if (!motifFolder.empty() && (newSampleSet || !FolderExists(motifFolder))) {

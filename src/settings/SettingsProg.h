@@ -9,6 +9,8 @@
 
 namespace tidepane {
 
+// The program's key in the current user's store.
+inline constexpr std::string_view kProductKeyPath = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
 // The key of the program settings and of the current-motif record.
 inline constexpr std::string_view kSettingsKeyPath =
     "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings";
