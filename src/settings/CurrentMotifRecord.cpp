@@ -1,6 +1,5 @@
 #include "settings/CurrentMotifRecord.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -82,7 +81,7 @@ std::string CurrentMotifRecordStore::Read(std::string_view section, std::string_
 bool CurrentMotifRecordStore::Write(std::string_view section, std::string_view key, std::string_view text) {
     const auto location = LocationOf(section);
     if (!location) return false;
-    Add(location->keyPath, ValueName(*location, key), text);
+    pending_.Add(location->keyPath, ValueName(*location, key), std::string(text));
     return true;
 }
 
@@ -92,33 +91,26 @@ bool CurrentMotifRecordStore::RemoveSection(std::string_view section) {
 }
 
 void CurrentMotifRecordStore::WriteProgramValue(std::string_view name, std::string_view text) {
-    Add(std::string(kSettingsKeyPath), std::string(name), text);
-}
-
-void CurrentMotifRecordStore::Add(const std::string& keyPath, std::string name, std::string_view text) {
-    auto key = std::find_if(pending_.begin(), pending_.end(),
-                            [&](const RegistryKeyListing& listing) { return listing.keyPath == keyPath; });
-    if (key == pending_.end()) key = pending_.insert(pending_.end(), RegistryKeyListing{keyPath, {}});
-    key->values.push_back({std::move(name), std::string(text)});
+    pending_.Add(kSettingsKeyPath, std::string(name), std::string(text));
 }
 
 bool CurrentMotifRecordStore::Commit() {
     // Everything is written first, so a store that refuses leaves the record as it was. The
     // removed keys are then cleared of older values and written again.
-    const bool written = WriteRegistryTree(pending_);
+    const bool written = pending_.Write();
     if (written && !removedKeys_.empty()) {
         std::vector<RegistryKeyListing> rewritten;
         for (const std::string& keyPath : removedKeys_) {
             // The plain deletion fails on a missing key, which is what a first write finds.
             DeleteRegistryKey(keyPath);
-            for (const RegistryKeyListing& listing : pending_) {
+            for (const RegistryKeyListing& listing : pending_.Keys()) {
                 if (listing.keyPath == keyPath) rewritten.push_back(listing);
             }
         }
         WriteRegistryTree(rewritten);
     }
     removedKeys_.clear();
-    pending_.clear();
+    pending_.Clear();
     return written;
 }
 

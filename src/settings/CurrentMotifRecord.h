@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "settings/MotifStore.h"
-#include "settings/RegistryFunctions.h"
+#include "settings/PendingRegistryValues.h"
 
 namespace tidepane {
 
@@ -37,10 +37,8 @@ public:
     bool Commit();
 
 private:
-    void Add(const std::string& keyPath, std::string name, std::string_view text);
-
     std::vector<std::string> removedKeys_;
-    std::vector<RegistryKeyListing> pending_;
+    PendingRegistryValues pending_;
 };
 
 // Writes the record: the motif, and the program values when the document has them. False,

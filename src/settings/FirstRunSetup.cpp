@@ -1,11 +1,10 @@
 #include "settings/FirstRunSetup.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "settings/FileFunctions.h"
+#include "settings/PendingRegistryValues.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsProg.h"
@@ -46,34 +45,18 @@ std::string WithTrailingSlash(std::string folder) {
     return folder;
 }
 
-// Values for the user's store, gathered so that they are written together in one transaction
-// (each transaction waits for the disk).
-class PendingValues {
-public:
-    void Add(std::string_view keyPath, std::string_view name, std::string text) {
-        auto key = std::find_if(keys_.begin(), keys_.end(),
-                                [&](const RegistryKeyListing& listing) { return listing.keyPath == keyPath; });
-        if (key == keys_.end()) key = keys_.insert(keys_.end(), RegistryKeyListing{std::string(keyPath), {}});
-        key->values.push_back({std::string(name), std::move(text)});
-    }
-    void Write() const { WriteRegistryTree(keys_); }
-
-private:
-    std::vector<RegistryKeyListing> keys_;
-};
-
 // Copies one value from the machine-wide key to the same name in the user's key, also when
 // it is missing there (it is then written empty). Returns the copied text.
 std::string CopyValue(std::string_view machineKey, std::string_view userKey, std::string_view name,
-                      PendingValues& pending) {
+                      PendingRegistryValues& pending) {
     std::string text = ReadRegistryValue(machineKey, name);
-    pending.Add(userKey, name, text);
+    pending.Add(userKey, std::string(name), text);
     return text;
 }
 
 template <std::size_t N>
 void CopyValues(std::string_view machineKey, std::string_view userKey,
-                const std::array<std::string_view, N>& names, PendingValues& pending) {
+                const std::array<std::string_view, N>& names, PendingRegistryValues& pending) {
     for (const std::string_view name : names) CopyValue(machineKey, userKey, name, pending);
 }
 
@@ -92,7 +75,7 @@ std::string SampleFolder() {
 // Deletes the user's record and gathers the machine-wide values that replace it. The plain
 // deletion leaves a record with subkeys in place; what it cannot remove is
 // overwritten value by value by the copied defaults.
-void TakeOverInstalledDefaults(PendingValues& pending) {
+void TakeOverInstalledDefaults(PendingRegistryValues& pending) {
     DeleteRegistryKey(kSettingsKeyPath);
     pending.Add(kUpdatePanelKey, "LastUpdate", "");
     pending.Add(kSettingsKeyPath, "BackgroundImage",
@@ -126,7 +109,7 @@ std::string MotifFolder() {
 }
 
 void CopyInstalledDefaults() {
-    PendingValues pending;
+    PendingRegistryValues pending;
     TakeOverInstalledDefaults(pending);
     pending.Write();
 }
@@ -136,7 +119,7 @@ void FirstRunSetup(const CopyProfileWindow& window) {
     const bool newSampleSet = installedVersion != ReadRegistryValue(kProductKeyPath, "VersionThemes");
     // The sample set counts as copied once the copy is done: the version is stored together
     // with the defaults, so a start that breaks off in between copies again next time.
-    PendingValues pending;
+    PendingRegistryValues pending;
     if (newSampleSet) pending.Add(kProductKeyPath, "VersionThemes", installedVersion);
 
     const std::string motifFolder = MotifFolder();
