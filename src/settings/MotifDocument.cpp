@@ -29,8 +29,7 @@ MotifDocument MotifDocumentOf(const clsSettingsMotive& motive, const clssettings
     document.BubblePage = motive.m_StdSettingBubble;
     document.SmokePage = motive.m_StdSettingSmoke;
     document.DeletePage = motive.m_StdSettingDelete;
-    document.Snow = {motive.m_SnowDirection, motive.m_SnowCount,        motive.m_SnowSpeed,
-                     motive.m_SnowTurbulence, motive.m_SnowTransparency, motive.m_SnowAmount};
+    document.Snow = motive.SnowValues();
     document.Framerate = motive.m_Framerate;
     document.TextSettings = {TextSettingOf(texts, "0"), TextSettingOf(texts, "1")};
     document.TextBoxes = {TextBoxOf(texts.m_Textline1), TextBoxOf(texts.m_Textline2)};

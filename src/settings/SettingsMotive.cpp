@@ -61,7 +61,7 @@ void clsSettingsMotive::LoadFrom(const MotifStore& store) {
     ReadFields(store, "Bubble", kBubbleFields, FieldDefaults::Standard, m_StdSettingBubble);
     ReadFields(store, "Smoke", kSmokeFields, FieldDefaults::Standard, m_StdSettingSmoke);
     ReadFields(store, "Delete", kDeleteFields, FieldDefaults::Standard, m_StdSettingDelete);
-    SnowSetting snow{m_SnowDirection, m_SnowCount, m_SnowSpeed, m_SnowTurbulence, m_SnowTransparency, m_SnowAmount};
+    SnowSetting snow = SnowValues();
     ReadFields(store, "Snow", kSnowFields, FieldDefaults::Standard, snow);
     m_SnowDirection = snow.Direction;
     m_SnowCount = snow.Count;
@@ -125,46 +125,50 @@ clsDeleteSetting clsSettingsMotive::DeleteSettingOf(int pathNumber) const {
     return SettingOf(pathNumber, m_StdSettingDelete);
 }
 
+SnowSetting clsSettingsMotive::SnowValues() const {
+    return {m_SnowDirection, m_SnowCount, m_SnowSpeed, m_SnowTurbulence, m_SnowTransparency, m_SnowAmount};
+}
+
+template <typename Pair>
+void clsSettingsMotive::PairStandardMembersWithRecords(Pair pair) {
+    clsRippleSetting& wave = m_StdSettingRipple;
+    pair(m_WaveFreq, wave.WaveFreq);
+    pair(m_WavePhase, wave.WavePhase);
+    pair(m_WaveDirection, wave.WaveDirection);
+    pair(m_WaveCount, wave.WaveCount);
+    pair(m_WaveAmp, wave.WaveAmp);
+    pair(m_WaveAsc, wave.WaveAsc);
+    clsBubbleSetting& bubble = m_StdSettingBubble;
+    pair(m_BubbleSpeed, bubble.BubbleSpeed);
+    pair(m_BubbleLifetime, bubble.BubbleLifetime);
+    pair(m_BubbleDirection, bubble.BubbleDirection);
+    pair(m_BubbleCount, bubble.BubbleCount);
+    pair(m_BubbleTurbulence, bubble.BubbleTurbulence);
+    pair(m_BubbleTransparency, bubble.BubbleTransparency);
+    pair(m_BubbleGravity, bubble.BubbleGravity);
+    clsSmokeSetting& smoke = m_StdSettingSmoke;
+    pair(m_PuffSpeed, smoke.PuffSpeed);
+    pair(m_PuffLifetime, smoke.PuffLifetime);
+    pair(m_PuffDirection, smoke.PuffDirection);
+    pair(m_PuffCount, smoke.PuffCount);
+    pair(m_PuffTransparency, smoke.PuffTransparency);
+    pair(m_PuffType, smoke.PuffType);
+    pair(m_PuffGravity, smoke.PuffGravity);
+    clsDeleteSetting& barrier = m_StdSettingDelete;
+    pair(m_DeleteSnow, barrier.DeleteSnow);
+    pair(m_DeleteBubble, barrier.DeleteBubble);
+    pair(m_DeleteSmoke, barrier.DeleteSmoke);
+    pair(m_HideSnow, barrier.HideSnow);
+    pair(m_HideBubble, barrier.HideBubble);
+    pair(m_HideSmoke, barrier.HideSmoke);
+}
+
 void clsSettingsMotive::CopyStandardMembersToRecords() {
-    m_StdSettingRipple = {m_WaveFreq, m_WavePhase, m_WaveDirection, m_WaveCount, m_WaveAmp, m_WaveAsc};
-    m_StdSettingBubble = {m_BubbleSpeed,      m_BubbleLifetime,     m_BubbleDirection, m_BubbleCount,
-                          m_BubbleTurbulence, m_BubbleTransparency, m_BubbleGravity};
-    m_StdSettingSmoke = {m_PuffSpeed,        m_PuffLifetime, m_PuffDirection, m_PuffCount,
-                         m_PuffTransparency, m_PuffType,     m_PuffGravity};
-    m_StdSettingDelete = {m_DeleteSnow, m_DeleteBubble, m_DeleteSmoke, m_HideSnow, m_HideBubble, m_HideSmoke};
+    PairStandardMembersWithRecords([](const auto& member, auto& field) { field = member; });
 }
 
 void clsSettingsMotive::CopyStandardRecordsToMembers() {
-    const clsRippleSetting& wave = m_StdSettingRipple;
-    m_WaveFreq = wave.WaveFreq;
-    m_WavePhase = wave.WavePhase;
-    m_WaveDirection = wave.WaveDirection;
-    m_WaveCount = wave.WaveCount;
-    m_WaveAmp = wave.WaveAmp;
-    m_WaveAsc = wave.WaveAsc;
-    const clsBubbleSetting& bubble = m_StdSettingBubble;
-    m_BubbleSpeed = bubble.BubbleSpeed;
-    m_BubbleLifetime = bubble.BubbleLifetime;
-    m_BubbleDirection = bubble.BubbleDirection;
-    m_BubbleCount = bubble.BubbleCount;
-    m_BubbleTurbulence = bubble.BubbleTurbulence;
-    m_BubbleTransparency = bubble.BubbleTransparency;
-    m_BubbleGravity = bubble.BubbleGravity;
-    const clsSmokeSetting& smoke = m_StdSettingSmoke;
-    m_PuffSpeed = smoke.PuffSpeed;
-    m_PuffLifetime = smoke.PuffLifetime;
-    m_PuffDirection = smoke.PuffDirection;
-    m_PuffCount = smoke.PuffCount;
-    m_PuffTransparency = smoke.PuffTransparency;
-    m_PuffType = smoke.PuffType;
-    m_PuffGravity = smoke.PuffGravity;
-    const clsDeleteSetting& barrier = m_StdSettingDelete;
-    m_DeleteSnow = barrier.DeleteSnow;
-    m_DeleteBubble = barrier.DeleteBubble;
-    m_DeleteSmoke = barrier.DeleteSmoke;
-    m_HideSnow = barrier.HideSnow;
-    m_HideBubble = barrier.HideBubble;
-    m_HideSmoke = barrier.HideSmoke;
+    PairStandardMembersWithRecords([](auto& member, const auto& field) { member = field; });
 }
 
 }  // namespace tidepane

@@ -14,6 +14,7 @@
 #include "settings/Pathpoints.h"
 #include "settings/RippleSetting.h"
 #include "settings/SmokeSetting.h"
+#include "settings/SnowSetting.h"
 
 namespace tidepane {
 
@@ -79,10 +80,16 @@ public:
     clsSmokeSetting SmokeSettingOf(int pathNumber) const;
     clsDeleteSetting DeleteSettingOf(int pathNumber) const;
 
+    // The six snow members as one record.
+    SnowSetting SnowValues() const;
+
     void CopyStandardMembersToRecords();
 
 private:
     void CopyStandardRecordsToMembers();
+    // Calls pair(member, field) for every standard member with its field in m_StdSetting*.
+    template <typename Pair>
+    void PairStandardMembersWithRecords(Pair pair);
     std::int32_t CountOwnSettings(const char* effect) const;
     template <typename Setting>
     Setting SettingOf(int pathNumber, const Setting& standard) const;
