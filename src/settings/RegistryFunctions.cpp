@@ -79,6 +79,24 @@ std::optional<std::int64_t> CreateKey(RegistryStore& store,
     return key;
 }
 
+// An existing key with the store it was found in, opened for reading.
+struct KeyForReading {
+    RegistryKeyPath path;
+    RegistryStore store;
+    FoundKey key;
+};
+
+// Nothing when the path is invalid or its store or key does not exist.
+std::optional<KeyForReading> FindKeyForReading(std::string_view keyPath) {
+    auto path = ParseRegistryKeyPath(keyPath);
+    if (!path) return std::nullopt;
+    auto store = RegistryStore::OpenForReading(path->databaseFile);
+    if (!store) return std::nullopt;
+    auto key = FindKey(*store, path->keyNames);
+    if (!key) return std::nullopt;
+    return KeyForReading{std::move(*path), std::move(*store), std::move(*key)};
+}
+
 // The key and, depth first, its subkeys. The walk keeps its own stack, so no depth of keys
 // can exhaust the call stack, and lists no key twice (possible only in a damaged file).
 std::vector<RegistryKeyListing> ListSubtree(RegistryStore& store, std::int64_t top,
@@ -102,30 +120,24 @@ std::vector<RegistryKeyListing> ListSubtree(RegistryStore& store, std::int64_t t
 }  // namespace
 
 RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create) {
+    if (!create) {
+        const auto found = FindKeyForReading(keyPath);
+        if (!found) return nullptr;
+        return std::make_unique<RegistryKey>(found->path.databaseFile.string(), found->key.id);
+    }
     const auto path = ParseRegistryKeyPath(keyPath);
     if (!path) return nullptr;
-    if (create) {
-        auto store = RegistryStore::OpenForWriting(path->databaseFile);
-        if (!store) return nullptr;
-        const auto key = CreateKey(*store, path->keyNames);
-        if (!key || !store->Commit()) return nullptr;
-        return std::make_unique<RegistryKey>(path->databaseFile.string(), *key);
-    }
-    auto store = RegistryStore::OpenForReading(path->databaseFile);
+    auto store = RegistryStore::OpenForWriting(path->databaseFile);
     if (!store) return nullptr;
-    const auto key = FindKey(*store, path->keyNames);
-    if (!key) return nullptr;
-    return std::make_unique<RegistryKey>(path->databaseFile.string(), key->id);
+    const auto key = CreateKey(*store, path->keyNames);
+    if (!key || !store->Commit()) return nullptr;
+    return std::make_unique<RegistryKey>(path->databaseFile.string(), *key);
 }
 
 std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName) {
-    const auto path = ParseRegistryKeyPath(keyPath);
-    if (!path) return {};
-    auto store = RegistryStore::OpenForReading(path->databaseFile);
-    if (!store) return {};
-    const auto key = FindKey(*store, path->keyNames);
-    if (!key) return {};
-    return ThroughReadBuffer(store->Value(key->id, valueName).value_or(std::string{}));
+    auto found = FindKeyForReading(keyPath);
+    if (!found) return {};
+    return ThroughReadBuffer(found->store.Value(found->key.id, valueName).value_or(std::string{}));
 }
 
 bool WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text) {
@@ -172,14 +184,11 @@ bool DeleteRegistryKey(std::string_view keyPath) {
 }
 
 std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath) {
-    const auto path = ParseRegistryKeyPath(keyPath);
-    if (!path) return {};
-    auto store = RegistryStore::OpenForReading(path->databaseFile);
-    if (!store) return {};
-    const auto key = FindKey(*store, path->keyNames);
-    if (!key) return {};
-    auto listing = ListSubtree(*store, key->id, std::string(path->rootName) + key->spelledPath);
-    if (store->failed()) return {};
+    auto found = FindKeyForReading(keyPath);
+    if (!found) return {};
+    std::string topPath = std::string(found->path.rootName) + found->key.spelledPath;
+    auto listing = ListSubtree(found->store, found->key.id, std::move(topPath));
+    if (found->store.failed()) return {};
     return listing;
 }
 
