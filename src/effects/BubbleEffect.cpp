@@ -14,12 +14,7 @@ void BubbleEffect::setup(const Scene& scene, const AreaSlices& bubbleSlices, Ran
     for (Emitter& emitter : emitters_) CreateBubbles(emitter, emitter.Particles, rnd);
 }
 
-std::span<const clsBubble> BubbleEffect::Bubbles(int area) const {
-    for (const Emitter& emitter : emitters_) {
-        if (emitter.Area == area) return emitter.Particles;
-    }
-    return {};
-}
+std::span<const clsBubble> BubbleEffect::Bubbles(int area) const { return ParticlesOf(emitters_, area); }
 
 BubbleParameters BubbleEffect::ParametersOf(const Emitter& emitter) const {
     return LimitedBubble(*scene_, scene_->StdBubbleForAll ? 0 : emitter.Area - 1);

@@ -42,6 +42,15 @@ std::vector<ParticleEmitter<Particle>> MakeEmitters(const AreaSlices& slices, st
     return emitters;
 }
 
+// The particles of the emitter of area number area (1 ... 15); empty for an area that emits none.
+template <typename Particle>
+std::span<const Particle> ParticlesOf(const std::vector<ParticleEmitter<Particle>>& emitters, int area) {
+    for (const ParticleEmitter<Particle>& emitter : emitters) {
+        if (emitter.Area == area) return emitter.Particles;
+    }
+    return {};
+}
+
 // One frame of an emitter: move(particle) for each particle. When the emitter does not hold
 // count particles (changed while running), create(list) fills the spare list first, and that
 // set takes over from the next frame on.

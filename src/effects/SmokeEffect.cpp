@@ -18,12 +18,7 @@ void SmokeEffect::setup(const Scene& scene, const AreaSlices& smokeSlices, Rando
     for (Emitter& emitter : emitters_) CreatePuffs(emitter, emitter.Particles, rnd);
 }
 
-std::span<const clsPuff> SmokeEffect::Puffs(int area) const {
-    for (const Emitter& emitter : emitters_) {
-        if (emitter.Area == area) return emitter.Particles;
-    }
-    return {};
-}
+std::span<const clsPuff> SmokeEffect::Puffs(int area) const { return ParticlesOf(emitters_, area); }
 
 PuffParameters SmokeEffect::ParametersOf(const Emitter& emitter) const {
     return LimitedPuff(*scene_, scene_->StdSmokeForAll ? 0 : emitter.Area - 1);
