@@ -1,30 +1,30 @@
 #include "settings/SettingsMotiveText.h"
 
+#include <array>
+
 #include "settings/MotifLoading.h"
 #include "settings/SettingFields.h"
-#include "settings/StoredValues.h"
 
 namespace tidepane {
 
 namespace {
 
+// The font keys of [Text1] and [Text2] after "Text" and "FontFace".
+constexpr std::array<SettingField<clsTextline>, 6> kFontFields{{
+    {"FontSize", &clsTextline::FontSize, ""},
+    {"FontUnderline", &clsTextline::FontUnderline, ""},
+    {"FontStrikeOut", &clsTextline::FontStrikeOut, ""},
+    {"FontBold", &clsTextline::FontBold, ""},
+    {"FontItalic", &clsTextline::FontItalic, ""},
+    {"FontColor", &clsTextline::FontColor, ""},
+}};
+
+// Values that are missing keep the line's defaults.
 void ReadTextline(const MotifStore& store, std::string_view section, clsTextline& line) {
     line.Reset();
     if (std::string text = store.Read(section, "Text", ""); !text.empty()) line.Text = std::move(text);
     if (std::string face = store.Read(section, "FontFace", ""); !face.empty()) line.FontFace = std::move(face);
-    if (const std::string size = store.Read(section, "FontSize", ""); !size.empty()) {
-        ReadInteger(size, line.FontSize);
-    }
-    const auto readSwitch = [&](std::string_view key, bool& member) {
-        if (const std::string text = store.Read(section, key, ""); !text.empty()) ReadSwitch(text, member);
-    };
-    readSwitch("FontUnderline", line.FontUnderline);
-    readSwitch("FontStrikeOut", line.FontStrikeOut);
-    readSwitch("FontBold", line.FontBold);
-    readSwitch("FontItalic", line.FontItalic);
-    if (const std::string color = store.Read(section, "FontColor", ""); !color.empty()) {
-        ReadInteger(color, line.FontColor);
-    }
+    ReadFields(store, section, kFontFields, FieldDefaults::Present, line);
 }
 
 }  // namespace
