@@ -47,6 +47,13 @@ std::uint8_t AddClipped(std::uint8_t value, int amount) {
     return static_cast<std::uint8_t>(std::min(value + amount, 255));
 }
 
+// Raises blue, green and red of the pixel by amount, each stopping at 255.
+void Brighten(std::uint8_t* pixel, int amount) {
+    pixel[0] = AddClipped(pixel[0], amount);
+    pixel[1] = AddClipped(pixel[1], amount);
+    pixel[2] = AddClipped(pixel[2], amount);
+}
+
 std::uint8_t Shaded(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(static_cast<long long>(static_cast<float>(value) * factor));
 }
@@ -66,12 +73,7 @@ std::int32_t DrawDibPixFaster(std::uint8_t* dest, const std::uint8_t* src, std::
     for (std::int32_t r = 0; r < rows; ++r) {
         std::uint8_t* d = dest + Offset(x, y + r, destWidth);
         const std::uint8_t* s = src + Offset(0, r, srcWidth);
-        for (std::int32_t c = 0; c < srcWidth; ++c, d += 4, s += 4) {
-            const int m = scale[s[0]];
-            d[0] = AddClipped(d[0], m);
-            d[1] = AddClipped(d[1], m);
-            d[2] = AddClipped(d[2], m);
-        }
+        for (std::int32_t c = 0; c < srcWidth; ++c, d += 4, s += 4) Brighten(d, scale[s[0]]);
     }
     return 1;
 }
@@ -100,11 +102,7 @@ std::int32_t DrawDibPix(std::uint8_t* buffer, std::int32_t /*unused1*/, std::int
     const int y = Low16(y16);
     for (std::int32_t r = 0; r < rows; ++r) {
         std::uint8_t* d = buffer + Offset(x, y + r, width);
-        for (std::int32_t c = 0; c < columns; ++c, d += 4) {
-            d[0] = AddClipped(d[0], 1);
-            d[1] = AddClipped(d[1], 1);
-            d[2] = AddClipped(d[2], 1);
-        }
+        for (std::int32_t c = 0; c < columns; ++c, d += 4) Brighten(d, 1);
     }
     return 1;
 }
