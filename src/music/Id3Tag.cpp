@@ -257,7 +257,9 @@ bool WalkTag(std::string_view tag, Id3TagInfo& info) {
     const int major = static_cast<unsigned char>(tag[3]);
     const int revision = static_cast<unsigned char>(tag[4]);
     if (major < 2 || major > 4) return false;
-    info.Version = std::to_string(major) + "." + std::to_string(revision);
+    info.Version = std::to_string(major);
+    info.Version += '.';
+    info.Version += std::to_string(revision);
     const std::uint64_t tagSize = TagSizeOf(tag);
     info.TagSize = static_cast<std::int32_t>(tagSize);  // at most 255 * 0x204081, fits
     std::string_view body = tag.substr(kTagHeaderSize, tagSize);
