@@ -21,18 +21,12 @@ std::uint8_t BarrierFlagsOf(const Scene& scene, int areaIndex) {
 void BarrierMatrix::Setup(int width, int height) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    columns_ = width_ + 2 * Margin + 1;
-    rows_ = height_ + Margin + 1;
-    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
-    rowHasFlags_.assign(static_cast<std::size_t>(rows_), false);
+    cells_.Setup(width_, height_);
 }
 
 void BarrierMatrix::AddArea(const PixelArray& mask, std::uint8_t flags) {
     ForEachWhiteRun(mask, [this, flags](int startX, int endX, int y) {
-        for (int x = startX; x <= endX; ++x) {
-            if (IsInside(x, y)) CellRef(x, y) |= flags;
-        }
-        if (flags != 0 && IsInside(0, y)) rowHasFlags_[static_cast<std::size_t>(y + Margin)] = true;
+        for (int x = startX; x <= endX; ++x) cells_.AddBits(x, y, flags);
     });
 }
 
@@ -49,24 +43,7 @@ void BarrierMatrix::AddArea(const PathPoints& canvasPoints, std::uint8_t flags, 
 std::uint8_t BarrierMatrix::Test(int x, int y, int width) const {
     const long long right = static_cast<long long>(x) + width;
     if (y < 0 || x < 0 || right >= width_ + Margin || y >= height_) return 0;
-    if (!rowHasFlags_[static_cast<std::size_t>(y + Margin)]) return 0;
     return static_cast<std::uint8_t>(Cell(x, y) | Cell(static_cast<int>(right), y));
-}
-
-bool BarrierMatrix::IsInside(int x, int y) const {
-    return !cells_.empty() && x >= -Margin && x <= width_ + Margin && y >= -Margin && y <= height_;
-}
-
-std::uint8_t BarrierMatrix::Cell(int x, int y) const {
-    if (!IsInside(x, y)) return 0;
-    return cells_[Index(x, y)];
-}
-
-std::uint8_t& BarrierMatrix::CellRef(int x, int y) { return cells_[Index(x, y)]; }
-
-std::size_t BarrierMatrix::Index(int x, int y) const {
-    return static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_) +
-           static_cast<std::size_t>(x + Margin);
 }
 
 }  // namespace tidepane

@@ -3,9 +3,9 @@
 // question per frame: which flags lie under its sprite's top edge?
 
 #include <cstdint>
-#include <vector>
 
 #include "effects/Geometry.h"
+#include "effects/MarginGrid.h"
 #include "effects/PixelArray.h"
 
 namespace tidepane {
@@ -27,7 +27,7 @@ std::uint8_t BarrierFlagsOf(const Scene& scene, int areaIndex);
 class BarrierMatrix {
 public:
     // The matrix reaches 30 cells beyond the canvas to the left, the top and the right.
-    static constexpr int Margin = 30;
+    static constexpr int Margin = MarginGrid::Margin;
 
     // Re-dimensions the matrix to a canvas of width x height, every cell 0.
     void Setup(int width, int height);
@@ -44,21 +44,12 @@ public:
     std::uint8_t Test(int x, int y, int width) const;
 
     // One cell, 0 outside the matrix.
-    std::uint8_t Cell(int x, int y) const;
+    std::uint8_t Cell(int x, int y) const { return cells_.Cell(x, y); }
 
 private:
-    bool IsInside(int x, int y) const;
-    std::size_t Index(int x, int y) const;
-    std::uint8_t& CellRef(int x, int y);
-
     int width_ = 0;
     int height_ = 0;
-    int columns_ = 0;  // -30 ... W + 30
-    int rows_ = 0;     // -30 ... H
-    std::vector<std::uint8_t> cells_;
-    // One entry a matrix row: true when any cell of the row carries a flag. Most rows carry
-    // none, and the test of a particle on such a row then reads no cell at all.
-    std::vector<bool> rowHasFlags_;
+    MarginGrid cells_;
 };
 
 }  // namespace tidepane

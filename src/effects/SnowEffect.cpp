@@ -12,41 +12,6 @@ namespace {
 int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }  // ties to even
 }  // namespace
 
-void SnowMatrix::Setup(int width, int height) {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
-    columns_ = width_ + 2 * Margin + 1;
-    const auto rows = static_cast<std::size_t>(height_ + Margin + 1);
-    cells_.assign(static_cast<std::size_t>(columns_) * rows, 0);
-    rowHasSnow_.assign(rows, 0);
-    base_.clear();
-    baseRowHasSnow_.clear();
-}
-
-void SnowMatrix::Fill(int x1, int x2, int y1, int y2, std::uint8_t value) {
-    x1 = std::max(x1, -Margin);
-    x2 = std::min(x2, LastColumn());
-    y1 = std::max(y1, -Margin);
-    y2 = std::min(y2, LastRow());
-    if (x1 > x2) return;
-    for (int y = y1; y <= y2; ++y) {
-        std::uint8_t* row = cells_.data() + Offset(-Margin, y);
-        std::fill(row + x1 + Margin, row + x2 + Margin + 1, value);
-        std::uint8_t& hasSnow = rowHasSnow_[static_cast<std::size_t>(y + Margin)];
-        hasSnow = value != 0 || std::any_of(row, row + columns_, [](std::uint8_t cell) { return cell != 0; });
-    }
-}
-
-void SnowMatrix::KeepAsBase() {
-    base_ = cells_;
-    baseRowHasSnow_ = rowHasSnow_;
-}
-
-void SnowMatrix::RestoreBase() {
-    cells_ = base_;
-    rowHasSnow_ = baseRowHasSnow_;
-}
-
 void SnowEffect::setup(const Scene& scene, const PixelArray& snowMatrixPixels, Random& rnd) {
     scene_ = &scene;
     active_ = std::find(scene.AreaEffects.begin(), scene.AreaEffects.end(), AreaEffect::Snow) !=
@@ -66,7 +31,7 @@ void SnowEffect::setup(const Scene& scene, const PixelArray& snowMatrixPixels, R
 
     // The snow areas: every white run of the picture, one cell beyond its right end included.
     ForEachWhiteRun(snowMatrixPixels, [&](int x1, int x2, int y) { matrix_.Fill(x1, x2, y, y, 1); });
-    matrix_.KeepAsBase();
+    snowAreas_ = matrix_;
 }
 
 void SnowEffect::StartFlakes(std::size_t first, const SnowParameters& snow, Random& rnd) {
@@ -165,7 +130,7 @@ int SnowEffect::LandingOffset(int x, int y) const {
     const int xStart = std::max(x - 1, 0);
     if (xStart > xEnd) return NotLanded;
     for (int i = y; i <= yEnd; ++i) {
-        if (!matrix_.HasSnowInRow(i)) continue;
+        if (!matrix_.RowIsMarked(i)) continue;
         bool snowed = true;
         for (int j = xStart; j <= xEnd && snowed; ++j) snowed = matrix_.Cell(j, i) != 0;
         if (snowed) return Nearest((i - y) - halfHeight);
@@ -185,7 +150,7 @@ void SnowEffect::TrimSettled(std::size_t amount) {
     // The newest flakes from position amount on go; the matrix goes back to the snow areas and
     // the remaining flakes mark their cells again, so shared cells stay snowed.
     settled_.resize(amount > 0 ? amount - 1 : 0);
-    matrix_.RestoreBase();
+    matrix_ = snowAreas_;
     for (const clsSnowball& ball : settled_) Mark(ball.X, ball.MarkedY, 1);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "effects/BarrierMatrix.h"
+#include "effects/MarginGrid.h"
 #include "effects/ParameterLimits.h"
 #include "effects/PixelArray.h"
 #include "effects/Random.h"
@@ -48,43 +49,7 @@ struct clsSnowball {
 
 // Where snow lies: 1 for a cell of a snow area or of settled snow, over columns -30 ... W + 30
 // and rows -30 ... H. Cells outside read 0 and ignore writes.
-class SnowMatrix {
-public:
-    static constexpr int Margin = 30;
-
-    void Setup(int width, int height);
-    std::uint8_t Cell(int x, int y) const {
-        if (x < -Margin || x > LastColumn() || !HasSnowInRow(y)) return 0;
-        return cells_[Offset(x, y)];
-    }
-    // False when no cell of row y is snow (also outside the matrix), so the landing test can
-    // pass over the open air without touching the cells.
-    bool HasSnowInRow(int y) const {
-        return y >= -Margin && y <= LastRow() && rowHasSnow_[static_cast<std::size_t>(y + Margin)] != 0;
-    }
-    // Sets columns x1 ... x2 and rows y1 ... y2, both ends included, to value.
-    void Fill(int x1, int x2, int y1, int y2, std::uint8_t value);
-    int LastColumn() const { return width_ + Margin; }
-    int LastRow() const { return height_; }
-
-    // Keeps the current cells (the snow areas) to go back to, and goes back to them.
-    void KeepAsBase();
-    void RestoreBase();
-
-private:
-    std::size_t Offset(int x, int y) const {
-        return static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_) +
-               static_cast<std::size_t>(x + Margin);
-    }
-
-    int width_ = 0;
-    int height_ = 0;
-    int columns_ = 0;
-    std::vector<std::uint8_t> cells_;
-    std::vector<std::uint8_t> rowHasSnow_;
-    std::vector<std::uint8_t> base_;
-    std::vector<std::uint8_t> baseRowHasSnow_;
-};
+using SnowMatrix = MarginGrid;
 
 class SnowEffect {
 public:
@@ -116,6 +81,7 @@ private:
     std::vector<SnowFlake> flakes_;
     std::vector<clsSnowball> settled_;
     SnowMatrix matrix_;
+    SnowMatrix snowAreas_;  // the matrix before any snow settled, to go back to
 };
 
 }  // namespace tidepane
