@@ -1,6 +1,8 @@
 // The first frame of a motif: everything the frames need is built here once, so the frame
 // path itself only copies and blends.
 
+#include <algorithm>
+
 #include "effects/FillArea.h"
 #include "effects/WhiteRuns.h"
 #include "engine/Engine.h"
