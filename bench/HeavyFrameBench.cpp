@@ -7,19 +7,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
+#include "../tests/support/AllEffects.h"
 #include "../tests/support/EffectScene.h"
 #include "BenchCanvas.h"
-#include "effects/BubbleEffect.h"
 #include "effects/Random.h"
-#include "effects/SmokeEffect.h"
-#include "effects/SnowEffect.h"
-#include "effects/WaveEffect.h"
 
 namespace tidepane::bench {
 namespace {
 
+using testing::AllEffects;
 using testing::EffectScene;
 
 EffectScene HeavyScene(int scale) {
@@ -55,26 +52,17 @@ public:
           background_(MakeCanvas(FrameWidth * scale, FrameHeight * scale)),
           combine_(background_),
           rnd_(17) {
-        wave_.setup(es_.scene, background_, es_.slices.WaveSlices);
-        snow_.setup(es_.scene, es_.snowAreas, rnd_);
-        bubbles_.setup(es_.scene, es_.slices.BubbleSlices, rnd_);
-        smoke_.setup(es_.scene, es_.slices.SmokeSlices, rnd_);
+        effects_.setup(es_, background_, rnd_);
     }
 
-    void Render() {
-        std::memcpy(combine_.Data(), background_.Data(), background_.SizeInBytes());
-        wave_.frame(combine_);
-        snow_.frame(combine_, es_.barriers, rnd_);
-        bubbles_.frame(combine_, es_.barriers, rnd_);
-        smoke_.frame(combine_, es_.barriers, rnd_);
-    }
+    void Render() { effects_.frame(combine_, background_, es_.barriers, rnd_); }
 
     // Runs frames until the snow pile is full, so every effect is in its steady state.
     void WarmUp() {
-        for (int frame = 0; frame < 5000 && snow_.Settled().size() < 2000; ++frame) Render();
+        for (int frame = 0; frame < 5000 && Settled() < 2000; ++frame) Render();
     }
 
-    std::size_t Settled() const { return snow_.Settled().size(); }
+    std::size_t Settled() const { return effects_.snow.Settled().size(); }
     const PixelArray& Combine() const { return combine_; }
 
 private:
@@ -82,10 +70,7 @@ private:
     PixelArray background_;
     PixelArray combine_;
     DefaultRandom rnd_;
-    WaveEffect wave_;
-    SnowEffect snow_;
-    BubbleEffect bubbles_;
-    SmokeEffect smoke_;
+    AllEffects effects_;
 };
 
 void BM_HeavyFrame(benchmark::State& state) {

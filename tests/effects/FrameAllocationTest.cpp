@@ -5,13 +5,9 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
-#include "effects/BubbleEffect.h"
-#include "effects/SmokeEffect.h"
-#include "effects/SnowEffect.h"
-#include "effects/WaveEffect.h"
+#include "support/AllEffects.h"
 #include "support/EffectScene.h"
 
 namespace {
@@ -30,6 +26,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace tidepane {
 namespace {
 
+using testing::AllEffects;
 using testing::EffectScene;
 
 TEST(FramePath, AllocatesNothingAfterSetupEvenWhenCountsChange) {
@@ -47,23 +44,11 @@ TEST(FramePath, AllocatesNothingAfterSetupEvenWhenCountsChange) {
     const PixelArray background(160, 120);
     PixelArray combine(160, 120);
     DefaultRandom rnd(1);
-    WaveEffect wave;
-    SnowEffect snow;
-    BubbleEffect bubbles;
-    SmokeEffect smoke;
-    wave.setup(es.scene, background, es.slices.WaveSlices);
-    snow.setup(es.scene, es.snowAreas, rnd);
-    bubbles.setup(es.scene, es.slices.BubbleSlices, rnd);
-    smoke.setup(es.scene, es.slices.SmokeSlices, rnd);
+    AllEffects effects;
+    effects.setup(es, background, rnd);
 
     const auto frames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            std::memcpy(combine.Data(), background.Data(), background.SizeInBytes());
-            wave.frame(combine);
-            snow.frame(combine, es.barriers, rnd);
-            bubbles.frame(combine, es.barriers, rnd);
-            smoke.frame(combine, es.barriers, rnd);
-        }
+        for (int i = 0; i < count; ++i) effects.frame(combine, background, es.barriers, rnd);
     };
     countingAllocations = true;
     frames(200);
@@ -78,10 +63,10 @@ TEST(FramePath, AllocatesNothingAfterSetupEvenWhenCountsChange) {
     countingAllocations = false;
 
     EXPECT_EQ(allocations.load(), 0);
-    EXPECT_LE(snow.Settled().size(), 100U);
-    EXPECT_GT(snow.Settled().size(), 50U);
-    EXPECT_EQ(bubbles.Bubbles(3).size(), 6U);
-    EXPECT_EQ(smoke.Puffs(4).size(), 201U);
+    EXPECT_LE(effects.snow.Settled().size(), 100U);
+    EXPECT_GT(effects.snow.Settled().size(), 50U);
+    EXPECT_EQ(effects.bubbles.Bubbles(3).size(), 6U);
+    EXPECT_EQ(effects.smoke.Puffs(4).size(), 201U);
 }
 
 }  // namespace

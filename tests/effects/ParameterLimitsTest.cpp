@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "effects/BubbleEffect.h"
-#include "effects/SmokeEffect.h"
-#include "effects/SnowEffect.h"
-#include "effects/WaveEffect.h"
+#include "support/AllEffects.h"
 #include "support/EffectScene.h"
 
 namespace tidepane {
 namespace {
 
+using testing::AllEffects;
 using testing::EffectScene;
 
 // Every parameter of the scene set to value.
@@ -120,29 +118,17 @@ TEST(ParameterLimits, EffectsRunOnAnUnclampedSceneOfExtremeValues) {
             const PixelArray background(64, 48);
             PixelArray combine(64, 48);
             DefaultRandom rnd(3);
-            WaveEffect wave;
-            SnowEffect snow;
-            BubbleEffect bubbles;
-            SmokeEffect smoke;
-            wave.setup(es.scene, background, es.slices.WaveSlices);
-            snow.setup(es.scene, es.snowAreas, rnd);
-            bubbles.setup(es.scene, es.slices.BubbleSlices, rnd);
-            smoke.setup(es.scene, es.slices.SmokeSlices, rnd);
-            for (int frame = 0; frame < 20; ++frame) {
-                combine = background;
-                wave.frame(combine);
-                snow.frame(combine, es.barriers, rnd);
-                bubbles.frame(combine, es.barriers, rnd);
-                smoke.frame(combine, es.barriers, rnd);
-            }
+            AllEffects effects;
+            effects.setup(es, background, rnd);
+            for (int frame = 0; frame < 20; ++frame) effects.frame(combine, background, es.barriers, rnd);
             const std::string context = "value " + std::to_string(value) + (shared ? " shared" : " per area");
-            EXPECT_EQ(snow.Flakes().size(),
+            EXPECT_EQ(effects.snow.Flakes().size(),
                       static_cast<std::size_t>(Limits::SnowCount.Clamp(value)) + 1) << context;
-            EXPECT_LE(snow.Settled().size(), static_cast<std::size_t>(Limits::SnowAmount.Clamp(value)))
+            EXPECT_LE(effects.snow.Settled().size(), static_cast<std::size_t>(Limits::SnowAmount.Clamp(value)))
                 << context;
-            EXPECT_EQ(bubbles.Bubbles(3).size(),
+            EXPECT_EQ(effects.bubbles.Bubbles(3).size(),
                       static_cast<std::size_t>(Limits::BubbleCount.Clamp(value)) + 1) << context;
-            EXPECT_EQ(smoke.Puffs(4).size(),
+            EXPECT_EQ(effects.smoke.Puffs(4).size(),
                       static_cast<std::size_t>(Limits::PuffCount.Clamp(value)) + 1) << context;
             // The wave counter wraps within the clamped period.
             EXPECT_GE(es.scene.WaveFrame[0], 1) << context;
