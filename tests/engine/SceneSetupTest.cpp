@@ -3,11 +3,13 @@
 #include "engine/EngineFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/Graphics.h"
+#include "engine/SlideShow.h"
 
 namespace tidepane::testing {
 namespace {
@@ -66,6 +68,31 @@ TEST_F(SceneSetup, TracesItsSteps) {
                                                "got global bounding points", "got global original path points",
                                                "SetGlobalSettings finished"};
     EXPECT_EQ(messages, expected);
+}
+
+TEST_F(SceneSetup, SlideShowLoadsTheProfileOfEachChosenPicture) {
+    const std::string folder = MotifFolder();
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, rate] : {std::pair{"a", 11}, std::pair{"b", 12}}) {
+        std::filesystem::copy_file(prog.m_BackgroundImage, folder + name + ".png");
+        std::ofstream(folder + name + ".mtp") << "[Animation]\nFramerate=" << rate << "\n";
+    }
+    prog.m_ChangeBackground = true;
+    prog.m_SortBackground = true;
+    engine = std::make_unique<Engine>(graphics, clock, random);
+    const auto start = [this] {
+        engine->SizeCanvas(Width, Height);
+        engine->SetGlobalSettings(ViewMode::Window, &prog, nullptr, nullptr);
+    };
+    start();
+    EXPECT_EQ(engine->values().BackgroundImage, folder + "a.png");
+    EXPECT_EQ(engine->scene().FrameRate, 11);
+    engine->NextMotif();
+    start();
+    EXPECT_EQ(engine->values().BackgroundImage, folder + "b.png");
+    EXPECT_EQ(engine->scene().FrameRate, 12);
+    start();  // a new window size keeps the motif
+    EXPECT_EQ(engine->values().BackgroundImage, folder + "b.png");
 }
 
 TEST_F(SceneSetup, TextLinesGetTheirLengthFromTheFrameRate) {
