@@ -72,10 +72,12 @@ std::string SampleFolder() {
     return WithTrailingSlash(installDir) + std::string(kSampleFolderName) + "/";
 }
 
-// Deletes the user's record and gathers the machine-wide values that replace it. The plain
-// deletion leaves a record with subkeys in place; what it cannot remove is
-// overwritten value by value by the copied defaults.
-void TakeOverInstalledDefaults(PendingRegistryValues& pending) {
+// Seeds the user's current-motif record and a few program values from the machine-wide
+// defaults; values missing there are written empty and read back as defaults. Deletes the
+// user's record and gathers the values that replace it. The plain deletion leaves a record
+// with subkeys in place; what it cannot remove is overwritten value by value by the copied
+// defaults.
+void CopyInstalledDefaults(PendingRegistryValues& pending) {
     DeleteRegistryKey(kSettingsKeyPath);
     pending.Add(kUpdatePanelKey, "LastUpdate", "");
     pending.Add(kSettingsKeyPath, "BackgroundImage",
@@ -108,12 +110,6 @@ std::string MotifFolder() {
     return WithTrailingSlash(documents) + std::string(kMotifFolderName) + "/";
 }
 
-void CopyInstalledDefaults() {
-    PendingRegistryValues pending;
-    TakeOverInstalledDefaults(pending);
-    pending.Write();
-}
-
 void FirstRunSetup(const CopyProfileWindow& window) {
     const std::string installedVersion = ReadRegistryValue(kMachineProductKey, "VersionThemes");
     const bool newSampleSet = installedVersion != ReadRegistryValue(kProductKeyPath, "VersionThemes");
@@ -130,7 +126,7 @@ void FirstRunSetup(const CopyProfileWindow& window) {
             CreateFolderPath(motifFolder);
             if (FolderExists(motifFolder)) {
                 CopyFolderFiles(sampleFolder, motifFolder);
-                TakeOverInstalledDefaults(pending);
+                CopyInstalledDefaults(pending);
             }
         }
     }

@@ -29,8 +29,4 @@ std::string MotifFolder();
 // then takes over the installation's default motif.
 void FirstRunSetup(const CopyProfileWindow& window = {});
 
-// Seeds the user's current-motif record and a few program values from the machine-wide
-// defaults; values missing there are written empty and read back as defaults.
-void CopyInstalledDefaults();
-
 }  // namespace tidepane
