@@ -63,10 +63,32 @@ public:
                     : std::string{};
     }
 
+    // The first row as read(*this) gives it, nothing without one. A failing step sets failed.
+    template <typename Read>
+    auto FirstRow(bool& failed, Read read) -> std::optional<decltype(read(*this))> {
+        switch (Step()) {
+            case SQLITE_ROW: return read(*this);
+            case SQLITE_DONE: return std::nullopt;
+            default: failed = true; return std::nullopt;
+        }
+    }
+    // Every row as read(*this) gives it, in order. A failing step sets failed.
+    template <typename Read>
+    auto EveryRow(bool& failed, Read read) -> std::vector<decltype(read(*this))> {
+        std::vector<decltype(read(*this))> rows;
+        int step;
+        while ((step = Step()) == SQLITE_ROW) rows.push_back(read(*this));
+        if (step != SQLITE_DONE) failed = true;
+        return rows;
+    }
+
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int bound_ = 0;
 };
+
+// A row of "SELECT id, name FROM registry_keys".
+RegistryStore::Subkey SubkeyOf(Statement& row) { return {row.Integer(0), row.Text(1)}; }
 
 }  // namespace
 
@@ -113,11 +135,7 @@ std::optional<RegistryStore::Subkey> RegistryStore::FindSubkey(std::int64_t pare
                                                                std::string_view name) {
     Statement find(db_.get(), "SELECT id, name FROM registry_keys WHERE parent = ? AND folded = ?");
     find.Bind(parent).Bind(Folded(name));
-    switch (find.Step()) {
-        case SQLITE_ROW: return Subkey{find.Integer(0), find.Text(1)};
-        case SQLITE_DONE: return std::nullopt;
-        default: failed_ = true; return std::nullopt;
-    }
+    return find.FirstRow(failed_, SubkeyOf);
 }
 
 std::optional<RegistryStore::Subkey> RegistryStore::FindOrCreateSubkey(std::int64_t parent,
@@ -135,11 +153,7 @@ std::optional<RegistryStore::Subkey> RegistryStore::FindOrCreateSubkey(std::int6
 std::vector<RegistryStore::Subkey> RegistryStore::Subkeys(std::int64_t key) {
     Statement list(db_.get(), "SELECT id, name FROM registry_keys WHERE parent = ? ORDER BY folded");
     list.Bind(key);
-    std::vector<Subkey> subkeys;
-    int step;
-    while ((step = list.Step()) == SQLITE_ROW) subkeys.push_back({list.Integer(0), list.Text(1)});
-    if (step != SQLITE_DONE) failed_ = true;
-    return subkeys;
+    return list.EveryRow(failed_, SubkeyOf);
 }
 
 bool RegistryStore::HasSubkeys(std::int64_t key) {
@@ -152,21 +166,13 @@ bool RegistryStore::HasSubkeys(std::int64_t key) {
 std::optional<std::string> RegistryStore::Value(std::int64_t key, std::string_view name) {
     Statement find(db_.get(), "SELECT text FROM registry_values WHERE key = ? AND folded = ?");
     find.Bind(key).Bind(Folded(name));
-    switch (find.Step()) {
-        case SQLITE_ROW: return find.Text(0);
-        case SQLITE_DONE: return std::nullopt;
-        default: failed_ = true; return std::nullopt;
-    }
+    return find.FirstRow(failed_, [](Statement& row) { return row.Text(0); });
 }
 
 std::vector<RegistryValue> RegistryStore::Values(std::int64_t key) {
     Statement list(db_.get(), "SELECT name, text FROM registry_values WHERE key = ? ORDER BY folded");
     list.Bind(key);
-    std::vector<RegistryValue> values;
-    int step;
-    while ((step = list.Step()) == SQLITE_ROW) values.push_back({list.Text(0), list.Text(1)});
-    if (step != SQLITE_DONE) failed_ = true;
-    return values;
+    return list.EveryRow(failed_, [](Statement& row) { return RegistryValue{row.Text(0), row.Text(1)}; });
 }
 
 bool RegistryStore::SetValue(std::int64_t key, std::string_view name, std::string_view text) {
