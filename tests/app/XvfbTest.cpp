@@ -124,10 +124,12 @@ protected:
 
 TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
     Launch(saver, {QStringLiteral("/s")}, Environment());
-    const QImage first = WaitForPicture("root", SampleMotifAt, 20.0, 40s);
-    Keep(first, QStringLiteral("fullscreen-1"));
-    ASSERT_LT(MeanDifference(first, SampleMotifAt(first.size())), 20.0)
+    const QImage shown = WaitForPicture("root", SampleMotifAt, 20.0, 40s);
+    ASSERT_LT(MeanDifference(shown, SampleMotifAt(shown.size())), 20.0)
         << "the screen shows the sample motif";
+    QThread::msleep(1000);  // the cover's fade-in is over
+    const QImage first = session.Screenshot();
+    Keep(first, QStringLiteral("fullscreen-1"));
 
     QThread::msleep(700);
     const QImage later = session.Screenshot();
