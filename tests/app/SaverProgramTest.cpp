@@ -1,0 +1,75 @@
+#include "app/SaverProgram.h"
+#include "app/MainForm.h"
+#include "app/SingleInstance.h"
+#include "music/FakeMediaDevice.h"
+#include "music/Sound.h"
+#include "settings/RegistryFunctions.h"
+#include "settings/SettingsProg.h"
+#include "support/TestHome.h"
+#include "FakeAnimation.h"
+
+#include <gtest/gtest.h>
+
+namespace tidepane {
+namespace {
+
+using Outcome = SaverProgram::Outcome;
+
+class SaverProgramTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SaverProgram> MakeProgram() {
+        return std::make_unique<SaverProgram>(
+            std::make_unique<testing::FakeAnimation>(),
+            std::make_unique<Sound>(std::make_unique<testing::FakeMediaDevice>()),
+            std::make_unique<DisplayWindowLock>((home.root() / "KorvaniTidepane.lock").string()));
+    }
+
+    testing::TestHome home;
+};
+
+TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* modeApplication;
+        int viewMode;
+    } cases[] = {
+        {{}, "", 0},
+        {{"/S", "0"}, "0", 0},
+        {{"/M", "MANUAL"}, "", 0},
+        {{"/s"}, "1", 1},
+        {{"-root"}, "", 0},  // XScreenSaver without a window of its own: full screen
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ModeApplication", c.modeApplication));
+        auto program = MakeProgram();
+        ASSERT_EQ(program->Start(c.arguments, ""), Outcome::Running);
+        ASSERT_NE(program->Form(), nullptr);
+        EXPECT_EQ(program->Form()->ViewMode(), c.viewMode);
+        EXPECT_TRUE(program->Form()->IsRunning());
+        EXPECT_TRUE(program->Form()->Cover().IsOpen()) << "the first motif fades in";
+        if (c.viewMode == 1) EXPECT_EQ(program->Form()->geometry(), QRect(50, 50, 540, 380));
+    }
+}
+
+TEST_F(SaverProgramTest, CommandsWithoutADisplayWindow) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"/m"}, {"/x"}, {"-s"}, {"/a"}, {"/c:1234"}, {"-window-id", "junk"}}) {
+        auto program = MakeProgram();
+        EXPECT_EQ(program->Start(arguments, ""), Outcome::Ended) << arguments.front();
+        EXPECT_EQ(program->Form(), nullptr) << arguments.front();
+    }
+}
+
+TEST_F(SaverProgramTest, SecondStartWhileTheDisplayWindowIsOpenEndsQuietly) {
+    auto first = MakeProgram();
+    ASSERT_EQ(first->Start({"/s"}, ""), Outcome::Running);
+    auto second = MakeProgram();
+    EXPECT_EQ(second->Start({"/s"}, ""), Outcome::Ended);
+    EXPECT_EQ(second->Form(), nullptr);
+    first.reset();
+    auto third = MakeProgram();
+    EXPECT_EQ(third->Start({"/s"}, ""), Outcome::Running) << "the lock goes with the program";
+}
+
+}  // namespace
+}  // namespace tidepane
