@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/PictureLoading.h"
 #include "platform/QtGraphics.h"
+#include "settings/MotifLoading.h"
 #include "settings/NumberConventions.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
@@ -104,8 +105,7 @@ int Render(const SnapshotOptions& options) {
     prog.m_ChangeBackground = false;  // one motif, never the slide show's
     clsSettingsMotive motive;
     clssettingsMotiveText texts;
-    motive.LoadSettings(options.profile);
-    texts.LoadSettings(options.profile);
+    LoadMotif(options.profile, motive, texts);
     if (!options.profile.empty()) prog.m_BackgroundImage = options.picture;
 
     QtGraphics graphics;

@@ -9,6 +9,7 @@
 #include "engine/ScenePlacement.h"
 #include "engine/SlideShow.h"
 #include "settings/FileFunctions.h"
+#include "settings/MotifLoading.h"
 #include "settings/Trace.h"
 
 namespace tidepane {
@@ -60,8 +61,7 @@ void Engine::TakeSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsM
     if (motive_ == nullptr || motiveText_ == nullptr) {
         ownMotive_ = std::make_unique<clsSettingsMotive>();
         ownMotiveText_ = std::make_unique<clssettingsMotiveText>();
-        ownMotive_->LoadSettings(profile);
-        ownMotiveText_->LoadSettings(profile);
+        LoadMotif(profile, *ownMotive_, *ownMotiveText_);
         motive_ = ownMotive_.get();
         motiveText_ = ownMotiveText_.get();
     }
