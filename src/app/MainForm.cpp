@@ -20,6 +20,7 @@
 #include <QScreen>
 
 #include <string>
+#include <utility>
 
 namespace tidepane {
 
@@ -144,9 +145,11 @@ void MainForm::StartScreenSaver(int a_Viewmode, bool a_StartedManual) {
         }
     }
     StartAnimationTimer();
+    // The cover stays opaque until the motif's first frame is on the screen.
     if (g_eViewMode == 0 || g_eViewMode == 1) {
         cover_.Show();
-        cover_.StartFadeInTimer();
+        cover_.SetTranslucent(255);
+        fadeInPending_ = true;
     }
     update();
 }
@@ -189,6 +192,7 @@ void MainForm::AnimationTimer_Timer() {
     if (orders.present) {
         if (framesPresented_++ == 0) sinceFirstFrame_.start();
         update();
+        if (std::exchange(fadeInPending_, false)) cover_.StartFadeInTimer();
     }
     if (orders.startFadeOut) {
         cover_.Show();

@@ -107,6 +107,7 @@ private:
     bool resized_ = false;
     bool borderShown_ = false;
     bool closing_ = false;
+    bool fadeInPending_ = false;  // the cover fades in after the next presented frame
     QRect restingFrame_;  // the outer rectangle when the window was last placed by us
     long long framesPresented_ = 0;
     QElapsedTimer sinceFirstFrame_;

@@ -96,6 +96,8 @@ TEST_F(MainFormTest, FullScreenMouseMovementEndsOnlyAfterTheFirstFrameAndBeyondF
     MainForm& f = Form();
     f.PlaceFullScreen();
     f.StartScreenSaver(0, true);
+    EXPECT_EQ(f.Cover().Level(), 255) << "opaque until the first frame";
+    EXPECT_FALSE(f.Cover().FadeInRunning());
     Uncover();
     Move({100, 100});
     Move({300, 300});
@@ -236,6 +238,9 @@ TEST_F(MainFormTest, SlideShowFadesOutThenStartsTheNextMotifWithTheMusicGoingOn)
     f.AnimationTimer_Timer();
     EXPECT_EQ(animation.endedMotifs, 1);
     EXPECT_EQ(animation.prepares, 2);
+    EXPECT_FALSE(f.Cover().FadeInRunning()) << "opaque until the new motif's first frame";
+    EXPECT_EQ(f.Cover().Level(), 255);
+    f.AnimationTimer_Timer();
     EXPECT_TRUE(f.Cover().FadeInRunning()) << "the new motif fades in";
     EXPECT_TRUE(f.IsRunning());
     EXPECT_TRUE(MusicPlays());
