@@ -23,8 +23,6 @@ public:
     const PixelArray& Frame() const override;
     void EndMotif() override;
 
-    Engine& engine() { return engine_; }
-
 private:
     // Whether the next motif has a picture: two or more motifs in the motif folder for the
     // slide show to choose from, or the configured picture.

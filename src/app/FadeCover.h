@@ -65,7 +65,6 @@ public:
     bool FadeInRunning() const { return fadeIn_.isActive(); }
     bool FadeOutRunning() const { return fadeOut_.isActive(); }
     bool UsesTransitionColour() const { return useColour_; }
-    QColor TransitionColour() const { return colour_; }
     const QString& WaitText() const { return waitText_; }
 
 private:

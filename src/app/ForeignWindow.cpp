@@ -9,7 +9,7 @@
 
 namespace tidepane {
 
-XConnection::XConnection() : connection_(xcb_connect(nullptr, &screen_)) {}
+XConnection::XConnection() : connection_(xcb_connect(nullptr, nullptr)) {}
 
 XConnection::~XConnection() {
     if (connection_) xcb_disconnect(connection_);
@@ -29,13 +29,6 @@ std::optional<QSize> XConnection::WindowSize(std::uint32_t windowId) const {
     const QSize size(reply->width, reply->height);
     std::free(reply);
     return size;
-}
-
-std::uint32_t XConnection::RootWindow() const {
-    if (!IsOpen()) return 0;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screen_ && screens.rem > 0; ++i) xcb_screen_next(&screens);
-    return screens.rem > 0 ? screens.data->root : 0;
 }
 
 ForeignWindowWatcher::ForeignWindowWatcher(std::uint32_t windowId,

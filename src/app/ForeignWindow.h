@@ -27,12 +27,9 @@ public:
     bool IsOpen() const;
     // The window's size; nothing when the window does not exist (or there is no server).
     std::optional<QSize> WindowSize(std::uint32_t windowId) const;
-    // The root window of the default screen; 0 without a server.
-    std::uint32_t RootWindow() const;
 
 private:
     xcb_connection_t* connection_ = nullptr;
-    int screen_ = 0;
 };
 
 class ForeignWindowWatcher {

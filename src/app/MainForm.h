@@ -69,7 +69,6 @@ public:
     bool IsRunning() const { return running_; }
     bool MouseCheck() const { return mouseCheck_; }
     bool BorderShown() const { return borderShown_; }
-    bool IsSizable() const { return g_Sizable; }
     int FrameInterval() const { return AnimationTimer.interval(); }
     bool FrameTimerActive() const { return AnimationTimer.isActive(); }
     QMenu& ContextMenu() { return menu_; }

@@ -23,8 +23,6 @@ public:
     void EmbedIn(std::uint32_t parentId);
     // Stretches the picture to the window's full width and height.
     void ResizeImage();
-    // The picture as it is shown at the current size.
-    const QImage& ShownPicture() const { return scaled_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

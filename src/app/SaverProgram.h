@@ -46,7 +46,6 @@ public:
     Outcome PasswordChange();
 
     MainForm* Form() { return form_.get(); }
-    frmScrPreview* Preview() { return preview_.get(); }
 
 private:
     MainForm& CreateForm();

@@ -47,7 +47,9 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
         EXPECT_EQ(program->Form()->ViewMode(), c.viewMode);
         EXPECT_TRUE(program->Form()->IsRunning());
         EXPECT_TRUE(program->Form()->Cover().IsOpen()) << "the first motif fades in";
-        if (c.viewMode == 1) EXPECT_EQ(program->Form()->geometry(), QRect(50, 50, 540, 380));
+        if (c.viewMode == 1) {
+            EXPECT_EQ(program->Form()->geometry(), QRect(50, 50, 540, 380));
+        }
     }
 }
 
