@@ -96,8 +96,6 @@ private:
 
 }  // namespace
 
-std::string MotifFolder() { return DocumentsFolder() + "/korvani tidepane/"; }
-
 std::string PickPicture(const std::string& folder, PictureOrder order, const std::string& currentPicture,
                         Random& random) {
     const MotifListing listing(folder);

@@ -7,13 +7,11 @@
 #include <string>
 
 #include "effects/Random.h"
+#include "settings/SpecialFolders.h"  // MotifFolder(), the folder the slide show chooses from
 
 namespace tidepane {
 
 enum class PictureOrder { Folder, Random };
-
-// The user's motif folder: the documents folder followed by "korvani tidepane/".
-std::string MotifFolder();
 
 // One pick in the motif folder: in folder order the picture of the first profile after the
 // current picture's profile that has a picture (wrapping around); at random the picture of a

@@ -17,7 +17,6 @@ constexpr std::string_view kUpdatePanelKey = "HKEY_CURRENT_USER\\Software\\korva
 constexpr std::string_view kMachineProductKey = "HKEY_LOCAL_MACHINE\\Software\\korvani\\tidepane";
 constexpr std::string_view kMachineSettingsKey = "HKEY_LOCAL_MACHINE\\Software\\korvani\\tidepane\\settings";
 
-constexpr std::string_view kMotifFolderName = "korvani tidepane";
 constexpr std::string_view kSampleFolderName = "Themes";
 
 constexpr std::array<std::string_view, 6> kStandardWaveValues = {
@@ -103,12 +102,6 @@ void CopyInstalledDefaults(PendingRegistryValues& pending) {
 }
 
 }  // namespace
-
-std::string MotifFolder() {
-    const std::string documents = DocumentsFolder();
-    if (documents.empty()) return {};
-    return WithTrailingSlash(documents) + std::string(kMotifFolderName) + "/";
-}
 
 void FirstRunSetup(const CopyProfileWindow& window) {
     const std::string installedVersion = ReadRegistryValue(kMachineProductKey, "VersionThemes");

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "settings/SpecialFolders.h"  // MotifFolder(), where the samples are copied to
+
 namespace tidepane {
 
 // How long the waiting window stays up before the samples are copied.
@@ -19,10 +21,6 @@ struct CopyProfileWindow {
     std::function<void()> show;
     std::function<void()> close;
 };
-
-// The user's motif folder: the documents folder followed by "/korvani tidepane/"; "" when the
-// documents folder cannot be determined.
-std::string MotifFolder();
 
 // Run once at every start, before anything else: copies the samples into the motif folder
 // when it is missing or when the installed sample set differs from the one last copied, and

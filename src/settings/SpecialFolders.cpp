@@ -25,6 +25,11 @@ std::string DocumentsFolder() {
     return FolderExists(folder) ? folder : std::string();
 }
 
+std::string MotifFolder() {
+    const std::string documents = DocumentsFolder();
+    return documents.empty() ? std::string() : documents + "/korvani tidepane/";
+}
+
 std::string UpdatePanelCachePath(std::string_view name) {
     if (name == "." || name == ".." || name.find('/') != std::string_view::npos ||
         name.find('\0') != std::string_view::npos) {

@@ -18,6 +18,10 @@ std::string SpecialFolderPath(int folderNumber);
 // created.
 std::string DocumentsFolder();
 
+// The user's motif folder: the documents folder followed by "/korvani tidepane/"; "" when the
+// documents folder cannot be determined.
+std::string MotifFolder();
+
 // Where the update panel keeps the downloaded file of that name: the local application-data
 // folder followed by "korvani/tidepane/UpdatePanel/" and the name; its folders are created
 // first. "" when the data folder cannot be determined, or when the name is not a plain file
