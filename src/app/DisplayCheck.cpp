@@ -26,9 +26,16 @@ bool CanOpenDisplay() {
 
 std::string NoDisplayMessage() {
     const std::string_view display = Environment("DISPLAY");
-    return "TidepaneSaver cannot open a display (DISPLAY is " +
-           (display.empty() ? std::string("not set") : "\"" + std::string(display) + "\"") +
-           "). The program ends.";
+    std::string message = "TidepaneSaver cannot open a display (DISPLAY is ";
+    if (display.empty()) {
+        message += "not set";
+    } else {
+        message += '"';
+        message += display;
+        message += '"';
+    }
+    message += "). The program ends.";
+    return message;
 }
 
 }  // namespace tidepane
