@@ -3,6 +3,7 @@
 // the canvas, sets the scene up and composes the background; every frame-timer tick runs
 // one frame cycle and says what the window has to do next.
 
+#include <QRegion>
 #include <QSize>
 
 #include <optional>
@@ -27,6 +28,7 @@ struct LentSettings {
 // The window's part of one frame cycle.
 struct FrameOrders {
     bool present = false;               // show Frame() now
+    std::optional<QRegion> changed;     // the part of Frame() new since the last tick; none: all
     bool showFps = false;               // the frame-rate caption is visible
     std::optional<std::string> fpsText; // a new frame-rate caption
     bool checkMouse = false;            // mouse movement ends the screen saver from now on

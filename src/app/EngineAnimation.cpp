@@ -38,6 +38,11 @@ FrameOrders EngineAnimation::FrameTick(int viewMode, bool startedManual, bool ru
         engine_.FrameTick(static_cast<ViewMode>(viewMode), startedManual, running);
     FrameOrders orders;
     orders.present = actions.Present;
+    const DirtyRegion& changed = engine_.ChangedRegion();
+    if (!changed.IsWhole()) {
+        QRegion& region = orders.changed.emplace();
+        for (const PixelRect& rect : changed.Rects()) region += QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+    }
     orders.showFps = actions.ShowFps;
     orders.fpsText = actions.FpsCaption;
     orders.checkMouse = actions.CheckMouse;

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -191,7 +192,11 @@ void MainForm::AnimationTimer_Timer() {
     }
     if (orders.present) {
         if (framesPresented_++ == 0) sinceFirstFrame_.start();
-        update();
+        if (orders.changed) {
+            update(*orders.changed);
+        } else {
+            update();
+        }
         if (std::exchange(fadeInPending_, false)) cover_.StartFadeInTimer();
     }
     if (orders.startFadeOut) {
@@ -210,16 +215,20 @@ bool MainForm::HasMousePositionChanged(QPoint globalPos) {
     return g_eViewMode == 0 && moved;
 }
 
-void MainForm::paintEvent(QPaintEvent* /*event*/) {
+void MainForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const PixelArray& frame = animation_.Frame();
     if (frame.IsEmpty()) {
         painter.fillRect(rect(), Qt::black);
     } else {
-        // The frame's bytes are blue, green, red, unused: RGB32 as it lies in memory.
+        // The frame's bytes are blue, green, red, unused: RGB32 as it lies in memory. Only the
+        // parts asked for are drawn; the rest of the window still shows them.
         const QImage image(frame.Data(), frame.Width(), frame.Height(),
                            static_cast<qsizetype>(frame.Stride()), QImage::Format_RGB32);
-        painter.drawImage(0, 0, image);
+        for (const QRect& part : event->region()) {
+            const QRect inFrame = part & image.rect();
+            if (!inFrame.isEmpty()) painter.drawImage(inFrame.topLeft(), image, inFrame);
+        }
         if (frame.Width() < width()) {
             painter.fillRect(frame.Width(), 0, width() - frame.Width(), height(), Qt::black);
         }

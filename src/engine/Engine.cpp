@@ -15,6 +15,7 @@ void Engine::SizeCanvas(int width, int height) {
     for (PixelArray* canvas : {&background_, &combine_, &snowMatrix_, &deleteMatrix_, &image_}) {
         canvas->Resize(scene_.CanvasWidth, scene_.CanvasHeight);
     }
+    wholeFrameDue_ = true;
 }
 
 void Engine::NextMotif() {
@@ -22,6 +23,7 @@ void Engine::NextMotif() {
     values_.BackgroundImage.clear();
     for (PixelArray* canvas : {&image_, &combine_, &snowMatrix_, &deleteMatrix_}) canvas->Clear();
     ++motifCounter_;
+    wholeFrameDue_ = true;
 }
 
 }  // namespace tidepane

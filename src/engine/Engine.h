@@ -11,6 +11,7 @@
 // Time comes from a Clock and chance from a Random, so a fixed clock and seed give the same
 // frames every time. Everything runs on one thread; nothing here processes window messages.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "effects/SpriteBlender.h"
 #include "effects/WaveEffect.h"
 #include "engine/Clock.h"
+#include "engine/DirtyRegion.h"
 #include "engine/Graphics.h"
 #include "engine/TextAnimation.h"
 #include "settings/SettingsMotive.h"
@@ -102,8 +104,16 @@ public:
     // The first-frame preparation of a motif: slices, emitters, barriers, snow, text objects.
     void SceneBuild();
 
-    // Composes one frame into CombinePixels().
+    // Composes one frame into CombinePixels(). The still background is copied only into
+    // ChangedRegion(); outside it the previous frame is still right.
     void RenderFrame();
+    // The part of CombinePixels() the last RenderFrame may have changed, the logo included.
+    // The frame after SizeCanvas, NextMotif or a scene build changes the whole canvas; so a new
+    // background needs one of them, as every motif start has.
+    const DirtyRegion& ChangedRegion() const { return changed_; }
+    // Every frame starts from a whole copy of the background and reports the whole canvas
+    // changed, for callers that do not keep the previous frame.
+    void ComposeWholeFrames(bool whole) { wholeFrames_ = whole; }
 
     // One frame-timer tick. running is the display window's running flag as input left it.
     FrameActions FrameTick(ViewMode viewMode, bool startedManually, bool running);
@@ -143,6 +153,14 @@ private:
     void LoadPicture();
     void PlaceAreas();
     void DrawLogo(double now);
+    // Where the logo stands this frame; empty when it is not shown.
+    PixelRect LogoPlace() const;
+    // Where text line k stands now, and where the next step may take it; empty without text.
+    PixelRect TextPlace(int k) const;
+    PixelRect TextReach(int k) const;
+    // Whether snow, bubbles, smoke or a marked area may draw anywhere.
+    bool DrawsAnywhere() const;
+    void FindChangedRegion();
     void SlideShowClock(ViewMode viewMode, double now, FrameActions& actions);
     void PaintMarks();
 
@@ -165,6 +183,14 @@ private:
     int motifCounter_ = 0;
     bool snowActive_ = false;
     GpStatus pictureStatus_ = GdiplusStatus::Ok;
+
+    DirtyRegion changed_;
+    PixelRect waveBox_;       // canvas box of every wave slice
+    PixelRect logoDrawn_;     // where the logo was drawn last
+    std::array<PixelRect, TextAnimation::LineCount> textDrawn_{};  // where each text line was drawn last
+    bool wholeFrameDue_ = true;  // the background or the canvas changed since the last frame
+    bool drewAnywhere_ = false;  // DrawsAnywhere() held for the last frame
+    bool wholeFrames_ = false;   // ComposeWholeFrames
 
     PixelArray picture_;     // the motif's picture at its own size
     PixelArray image_;       // the picture drawn on the background colour

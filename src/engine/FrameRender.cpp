@@ -2,6 +2,7 @@
 // then snow, bubbles, smoke and the text lines on top.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Engine.h"
@@ -42,7 +43,14 @@ void ForEachSliceOf(const AreaSlices& slices, int area, const Scene& scene, Pain
 
 void Engine::RenderFrame() {
     if (combine_.SizeInBytes() != background_.SizeInBytes()) return;  // no scene built for this canvas
-    std::memcpy(combine_.Data(), background_.Data(), background_.SizeInBytes());
+    FindChangedRegion();
+    if (changed_.IsWhole()) {
+        std::memcpy(combine_.Data(), background_.Data(), background_.SizeInBytes());
+    } else {
+        for (const PixelRect& rect : changed_.Rects()) {
+            for (int y = rect.Top; y < rect.Bottom; ++y) CopySegment(background_, combine_, rect.Left, y, rect.Width());
+        }
+    }
     const auto& effects = scene_.AreaEffects;
     if (std::find(effects.begin(), effects.begin() + AreaCount, AreaEffect::Ripple) != effects.begin() + AreaCount) {
         wave_.frame(combine_);
@@ -52,6 +60,60 @@ void Engine::RenderFrame() {
     bubbles_.frame(combine_, barriers_, random_);
     smoke_.frame(combine_, barriers_, random_);
     text_.TextFrame(combine_);
+    for (int k = 0; k < TextAnimation::LineCount; ++k) textDrawn_[static_cast<std::size_t>(k)] = TextPlace(k);
+}
+
+// Only the wave rows, the logo and the text lines move in a frame without snow, bubbles,
+// smoke or marks; anything else, and the first frame after it or after a new background or
+// scene, changes the whole canvas.
+void Engine::FindChangedRegion() {
+    const bool drawsAnywhere = DrawsAnywhere();
+    if (wholeFrames_ || wholeFrameDue_ || drawsAnywhere || drewAnywhere_) {
+        changed_.SetWhole(scene_.CanvasWidth, scene_.CanvasHeight);
+    } else {
+        changed_.SetEmpty(scene_.CanvasWidth, scene_.CanvasHeight);
+        changed_.Add(waveBox_);
+        // The logo moves by a pixel at most: its old and its new place make one rectangle.
+        changed_.Add(logoDrawn_.United(LogoPlace()));
+        for (int k = 0; k < TextAnimation::LineCount; ++k) changed_.Add(textDrawn_[static_cast<std::size_t>(k)].United(TextReach(k)));
+    }
+    wholeFrameDue_ = false;
+    drewAnywhere_ = drawsAnywhere;
+}
+
+namespace {
+
+// The box of a width x height text at (x, y), a pixel wider on every side for the rounding.
+PixelRect TextBox(double x, double y, double width, double height) {
+    return {static_cast<int>(std::floor(x)) - 1, static_cast<int>(std::floor(y)) - 1,
+            static_cast<int>(std::ceil(x + width)) + 1, static_cast<int>(std::ceil(y + height)) + 1};
+}
+
+}  // namespace
+
+PixelRect Engine::TextPlace(int k) const {
+    const TextLineState& line = text_.Line(k);
+    if (line.Text.empty()) return {};
+    return TextBox(text_.Text(k).X, text_.Text(k).Y, line.TextWidth, line.TextHeight);
+}
+
+// A step takes a line a step further or onto its end point, so the next frame draws it
+// inside the box of its place now, a step on and its end point.
+PixelRect Engine::TextReach(int k) const {
+    const TextLineState& line = text_.Line(k);
+    if (line.Text.empty()) return {};
+    const clsText& now = text_.Text(k);
+    return TextPlace(k)
+        .United(TextBox(now.X + line.StepX, now.Y + line.StepY, line.TextWidth, line.TextHeight))
+        .United(TextBox(line.EndX, line.EndY, line.TextWidth, line.TextHeight));
+}
+
+bool Engine::DrawsAnywhere() const {
+    if (snowActive_ || !slices_.BubbleSlices.empty() || !slices_.SmokeSlices.empty()) return true;
+    for (int area = 1; area <= AreaCount; ++area) {
+        if (scene_.EffectOf(area).starts_with("Mark")) return true;
+    }
+    return false;
 }
 
 // The live preview marks an area by naming it "Mark..." for a moment: its slices (or, for

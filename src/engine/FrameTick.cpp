@@ -56,11 +56,17 @@ FrameActions Engine::FrameTick(ViewMode viewMode, bool startedManually, bool run
 // the first motif), then fades over 128 frames while it slides 128 pixels to the right. It
 // shows on the 1st, 6th, 11th ... motif, or on every motif with a LogoDuration above 0.
 void Engine::DrawLogo(double now) {
-    if (state_.LogoLevel <= 0.0 || !(motifCounter_ % 5 == 1 || values_.LogoDuration > 0)) return;
-    const int x = static_cast<int>(nearest(LogoFullLevel - state_.LogoLevel));
+    logoDrawn_ = LogoPlace();
+    if (logoDrawn_.IsEmpty()) return;
     if (motifCounter_ == 1) values_.LogoDuration = LogoFirstMotifSeconds;
     if (WholeSeconds(now) > WholeSeconds(state_.LogoStart + values_.LogoDuration)) state_.LogoLevel -= 1.0;
-    logo_.Draw(combine_, x, LogoTop, static_cast<int>(nearest(state_.LogoLevel)));
+    logo_.Draw(combine_, logoDrawn_.Left, logoDrawn_.Top, static_cast<int>(nearest(state_.LogoLevel)));
+}
+
+PixelRect Engine::LogoPlace() const {
+    if (state_.LogoLevel <= 0.0 || !(motifCounter_ % 5 == 1 || values_.LogoDuration > 0)) return {};
+    const int x = static_cast<int>(nearest(LogoFullLevel - state_.LogoLevel));
+    return {x, LogoTop, x + logo_.Width(), LogoTop + logo_.Height()};
 }
 
 void Engine::SlideShowClock(ViewMode viewMode, double now, FrameActions& actions) {

@@ -50,6 +50,16 @@ void Engine::SceneBuild() {
         }
     }
 
+    waveBox_ = {};
+    for (const auto& [area, slices] : slices_.WaveSlices) {
+        for (const clsSlice& slice : slices.GetSlices()) {
+            const int x = slice.StartX - 1 + scene_.AreasLeft;
+            const int y = slice.Y - 1 + scene_.AreasTop;
+            waveBox_ = waveBox_.United({x, y, x + slice.Length(), y + 1});
+        }
+    }
+    wholeFrameDue_ = true;
+
     wave_.setup(scene_, background_, slices_.WaveSlices);
     bubbles_.setup(scene_, slices_.BubbleSlices, random_);
     smoke_.setup(scene_, slices_.SmokeSlices, random_);
