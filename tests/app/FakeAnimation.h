@@ -4,6 +4,9 @@
 
 #include "app/Animation.h"
 
+#include <QRect>
+
+#include <algorithm>
 #include <deque>
 
 namespace tidepane::testing {
@@ -30,9 +33,14 @@ public:
         lastCanvas = canvas;
         lastSettings = settings;
         frame_.Resize(canvas.width(), canvas.height());
-        for (int y = 0; y < frame_.Height(); ++y) {
+        Fill(QRect(0, 0, canvas.width(), canvas.height()), colour);
+    }
+    // Paints a part of the frame in one colour (0x00RRGGBB).
+    void Fill(QRect part, std::uint32_t rgb) {
+        part &= QRect(0, 0, frame_.Width(), frame_.Height());
+        for (int y = part.top(); y <= part.bottom(); ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(frame_.Row(y));
-            std::fill(row, row + frame_.Width(), colour);
+            std::fill(row + part.left(), row + part.right() + 1, rgb);
         }
     }
     int FrameRate() override { return frameRate; }

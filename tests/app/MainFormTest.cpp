@@ -259,6 +259,19 @@ TEST_F(MainFormTest, PresentsTheFrameUnderTheCover) {
     EXPECT_EQ(f.grab().toImage().pixelColor(200, 200), QColor(0x33, 0x66, 0x99));
 }
 
+TEST_F(MainFormTest, PaintsTheAskedPartOfTheFrameInItsPlace) {
+    MainForm& f = Start(1);
+    Uncover();
+    animation.Fill(QRect(100, 100, 20, 10), 0x00FF0000);
+    QImage shown(f.size(), QImage::Format_RGB32);
+    shown.fill(Qt::green);
+    f.render(&shown, QPoint(105, 95), QRegion(105, 95, 30, 30));  // the part lands where it stands
+    EXPECT_EQ(shown.pixelColor(110, 105), QColor(255, 0, 0)) << "the changed part";
+    EXPECT_EQ(shown.pixelColor(106, 96), QColor(0x33, 0x66, 0x99)) << "the rest of the asked part";
+    EXPECT_EQ(shown.pixelColor(125, 105), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(shown.pixelColor(101, 101), QColor(0, 255, 0)) << "outside the asked part";
+}
+
 TEST_F(MainFormTest, ClickOnTheCoverRemovesItOrEndsFullScreen) {
     MainForm& f = Start(1);
     ASSERT_TRUE(f.Cover().TakesInput());
