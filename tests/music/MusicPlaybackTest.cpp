@@ -35,13 +35,25 @@ private:
 };
 const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
 
-// Runs the event loop until the given time since start has passed.
-void RunUntil(const QElapsedTimer& clock, qint64 ms) {
-    const qint64 left = ms - clock.elapsed();
-    if (left <= 0) return;
+// Runs the event loop for the given time.
+void RunFor(qint64 ms) {
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(left), &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until the condition holds or the cap has passed; returns the condition.
+// A first start of the media framework on a new machine (plugin registry, pipeline preroll)
+// can take seconds, so playback is waited for rather than assumed after a fixed time.
+template <typename Condition>
+bool RunUntil(Condition condition, qint64 capMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > capMs) return false;
+        RunFor(20);
+    }
+    return true;
 }
 
 fs::path Sample(const char* name) { return fs::path(TIDEPANE_SOURCE_DIR) / "tests/data/audio" / name; }
@@ -72,26 +84,31 @@ TEST_F(MusicPlayback, EveryFormatPlaysAndRepeatsOnlyWhenAsked) {
     pieces.push_back({"test-tone.wma", 3018});
     pieces.push_back({"scale.mid", 3000});
 
-    QElapsedTimer clock;
-    clock.start();
     for (auto& p : pieces) {
         ASSERT_TRUE(p.repeating.StartMusic(Sample(p.file), true)) << p.file;
         ASSERT_TRUE(p.once.StartMusic(Sample(p.file), false)) << p.file;
         EXPECT_TRUE(p.repeating.IsMusicPlaying());
         EXPECT_NEAR(p.repeating.MusicLength(), p.lengthMs, 60) << p.file;
     }
-    const qint64 started = clock.elapsed();  // every piece has started by now
-    RunUntil(clock, started + 700);
-    for (auto& p : pieces) {
-        EXPECT_EQ(p.repeating.MusicMode(), "playing") << p.file;
-        EXPECT_GT(p.repeating.MusicPosition(), 200) << p.file;
-    }
-    // Past the end of every piece: the repeating one still plays, so it has started over,
-    // and its position moves on; the other one has ended.
-    RunUntil(clock, started + 3700);
+    const auto everyPieceBeyond = [&](std::int32_t ms) {
+        for (auto& p : pieces) {
+            if (p.repeating.MusicPosition() <= ms) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(RunUntil([&] { return everyPieceBeyond(200); }));
+    for (auto& p : pieces) EXPECT_EQ(p.repeating.MusicMode(), "playing") << p.file;
+    // Once every piece played without repeat has ended, its twin that repeats has passed its
+    // end too: it still plays, so it has started over, and its position moves on.
+    EXPECT_TRUE(RunUntil([&] {
+        for (auto& p : pieces) {
+            if (p.once.MusicMode() != "stopped") return false;
+        }
+        return true;
+    }));
     std::vector<std::int32_t> positions;
     for (auto& p : pieces) positions.push_back(p.repeating.MusicPosition());
-    RunUntil(clock, started + 4000);
+    RunFor(300);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece& p = pieces[i];
         EXPECT_EQ(p.repeating.MusicMode(), "playing") << p.file;
@@ -108,12 +125,9 @@ TEST_F(MusicPlayback, NameWithBlanksAndUmlautsPlays) {
     const fs::path file = folder_ / "Mein Lied für Ärger.wav";
     fs::copy_file(Sample("test-tone.wav"), file);
     Sound sound = MakeSound();
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(sound.StartMusic(file, false));
-    RunUntil(clock, 500);
+    EXPECT_TRUE(RunUntil([&] { return sound.MusicPosition() > 100; }));
     EXPECT_EQ(sound.MusicMode(), "playing");
-    EXPECT_GT(sound.MusicPosition(), 100);
 }
 
 TEST_F(MusicPlayback, LengthIsKnownRightAfterOpening) {
