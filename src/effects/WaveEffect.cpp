@@ -102,27 +102,28 @@ void WaveEffect::ComputeWaves() {
     }
 }
 
+bool WaveEffect::WritesSlicesOf(int index) const {
+    if (scene_ == nullptr || index < 0 || index >= AreaCount || !IsRipple(*scene_, index)) return false;
+    return scene_->StdWaveForAll || scene_->AreaBoxes.contains(index + 1);
+}
+
 void WaveEffect::CopyRows(PixelArray& combine) const {
     if (scene_ == nullptr) return;
     const Scene& scene = *scene_;
+    const bool shared = scene.StdWaveForAll;
     for (int index = 0; index < AreaCount; ++index) {
-        if (!IsRipple(scene, index)) continue;
-        const bool shared = scene.StdWaveForAll;
-        int offset = scene.WaveAreasTop - scene.AreasTop;
-        if (!shared) {
-            const auto box = scene.AreaBoxes.find(index + 1);
-            if (box == scene.AreaBoxes.end()) continue;
-            offset = box->second.Y - scene.AreasTop;
-        }
+        if (!WritesSlicesOf(index)) continue;
+        const int offset = (shared ? scene.WaveAreasTop : scene.AreaBoxes.at(index + 1).Y) - scene.AreasTop;
         const int column = shared ? 0 : index;
         for (const clsSlice& slice : slices_[static_cast<std::size_t>(index)]) {
             const int row = shared ? slice.Y - offset : slice.Y - offset - 1;
-            if (row < 0 || row >= table_.Rows()) continue;
-            // 1-based row of the wave source; a row outside the source drops the slice, which
-            // keeps the background row already in combine.
-            const int sourceRow =
-                shared ? slice.Y + row - table_.At(column, row) : table_.At(column, row) + offset;
-            if (sourceRow < 1 || sourceRow > source_.Height()) continue;
+            // 1-based row of the wave source; a slice without a row in the table or whose row
+            // lies outside the source is dropped and shows its own still row.
+            int sourceRow = slice.Y;
+            if (row >= 0 && row < table_.Rows()) {
+                const int waveRow = shared ? slice.Y + row - table_.At(column, row) : table_.At(column, row) + offset;
+                if (waveRow >= 1 && waveRow <= source_.Height()) sourceRow = waveRow;
+            }
             CopyRowSegment(source_, slice.StartX - 1, sourceRow - 1, combine,
                            slice.StartX - 1 + scene.AreasLeft, slice.Y - 1 + scene.AreasTop,
                            slice.Length());

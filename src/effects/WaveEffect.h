@@ -8,7 +8,7 @@
 //       areas' box out of the background (the wave source), keeps the wave areas' slices,
 //       sizes the wave table to the tallest wave and starts the frame counters at their
 //       phase.
-//   frame(combine)  once per frame, after the background has been copied into combine:
+//   frame(combine)  once per frame, before anything else is drawn over the wave areas:
 //       ComputeWaves fills the table from the scene's current parameters and advances the
 //       counters, then CopyRows copies each slice's source row into combine.
 //
@@ -54,7 +54,10 @@ public:
 
     // The two halves of a frame, for callers that need them apart.
     void ComputeWaves();
+    // Writes every slice of every wave area, so nothing under them needs the background first.
     void CopyRows(PixelArray& combine) const;
+    // Whether CopyRows writes the slices of area index (0-based) in each frame.
+    bool WritesSlicesOf(int index) const;
 
     const WaveTable& Table() const { return table_; }
     // The still picture under the areas' box (WaveSourcePixels).

@@ -188,6 +188,8 @@ private:
     PixelRect waveBox_;       // canvas box of every wave slice
     PixelRect logoDrawn_;     // where the logo was drawn last
     std::array<PixelRect, TextAnimation::LineCount> textDrawn_{};  // where each text line was drawn last
+    // The logo's and the text lines' part of the last changed region that was not whole.
+    std::array<PixelRect, 1 + TextAnimation::LineCount> movingRects_{};
     bool wholeFrameDue_ = true;  // the background or the canvas changed since the last frame
     bool drewAnywhere_ = false;  // DrawsAnywhere() held for the last frame
     bool wholeFrames_ = false;   // ComposeWholeFrames

@@ -47,8 +47,15 @@ void Engine::RenderFrame() {
     if (changed_.IsWhole()) {
         std::memcpy(combine_.Data(), background_.Data(), background_.SizeInBytes());
     } else {
-        for (const PixelRect& rect : changed_.Rects()) {
+        // Inside the wave box only the wave rows change, and they write every slice of a wave
+        // area anew; the slices of an area that no longer waves go back to the still picture.
+        for (const PixelRect& rect : movingRects_) {
             for (int y = rect.Top; y < rect.Bottom; ++y) CopySegment(background_, combine_, rect.Left, y, rect.Width());
+        }
+        for (const auto& [area, slices] : slices_.WaveSlices) {
+            if (wave_.WritesSlicesOf(area - 1)) continue;
+            ForEachSliceOf(slices_.WaveSlices, area, scene_,
+                           [this](int x, int y, int length) { CopySegment(background_, combine_, x, y, length); });
         }
     }
     const auto& effects = scene_.AreaEffects;
@@ -72,10 +79,13 @@ void Engine::FindChangedRegion() {
         changed_.SetWhole(scene_.CanvasWidth, scene_.CanvasHeight);
     } else {
         changed_.SetEmpty(scene_.CanvasWidth, scene_.CanvasHeight);
-        changed_.Add(waveBox_);
         // The logo moves by a pixel at most: its old and its new place make one rectangle.
-        changed_.Add(logoDrawn_.United(LogoPlace()));
-        for (int k = 0; k < TextAnimation::LineCount; ++k) changed_.Add(textDrawn_[static_cast<std::size_t>(k)].United(TextReach(k)));
+        movingRects_[0] = logoDrawn_.United(LogoPlace());
+        for (int k = 0; k < TextAnimation::LineCount; ++k) {
+            movingRects_[static_cast<std::size_t>(k) + 1] = textDrawn_[static_cast<std::size_t>(k)].United(TextReach(k));
+        }
+        changed_.Add(waveBox_);
+        for (const PixelRect& rect : movingRects_) changed_.Add(rect);
     }
     wholeFrameDue_ = false;
     drewAnywhere_ = drawsAnywhere;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -129,6 +130,42 @@ TEST(WaveEffect, StillWaveMovesAPerAreaPictureDownOneRowAndLeavesASharedOneAlone
             const int expected = shared || y == 5 ? y : y - 1;
             EXPECT_EQ(combine.PixelAt(30, y)[ChannelBlue], expected) << "shared " << shared << " row " << y;
         }
+    }
+}
+
+// Composition copies no background under the wave rows, so every wave row has to be written,
+// a row whose source lies outside the picture with its own still row.
+TEST(WaveEffect, WritesEveryWaveRowOverWhateverCombineHeld) {
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "per area");
+        EffectScene es(Width, Height);
+        es.AddArea(1, AreaEffect::Ripple, EffectScene::Rectangle(5, 2, 25, 12));
+        es.AddArea(2, AreaEffect::Ripple, {{30, 20}, {55, 25}, {40, 38}});
+        es.scene.StdWaveForAll = shared;
+        es.scene.WaveAmp.fill(10);
+        es.scene.WaveCount.fill(32);
+        es.Build();
+        const PixelArray background = CodedBackground();
+        WaveEffect wave;
+        wave.setup(es.scene, background, es.slices.WaveSlices);
+        const std::vector<bool> inside = WaveCells(es);
+
+        int ownRows = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            PixelArray combine(Width, Height);
+            std::fill(combine.Data(), combine.Data() + combine.SizeInBytes(), std::uint8_t{0xEE});
+            wave.frame(combine);
+            for (int y = 0; y < Height; ++y) {
+                for (int x = 0; x < Width; ++x) {
+                    if (!inside[static_cast<std::size_t>(y * Width + x)]) continue;
+                    const std::uint8_t* got = combine.PixelAt(x, y);
+                    ASSERT_EQ(got[ChannelGreen], x) << x << "," << y << " frame " << frame;
+                    ASSERT_EQ(got[ChannelRed], 7) << x << "," << y << " frame " << frame;
+                    if (got[ChannelBlue] == y) ++ownRows;
+                }
+            }
+        }
+        EXPECT_GT(ownRows, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The changed region of a frame: the wave box, the logo and the text lines while only they
 // move, the whole canvas otherwise, and frames composed on it equal to frames composed from a whole copy.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -135,6 +136,28 @@ TEST_F(FrameChanges, AMarkedAreaChangesTheWholeCanvasUntilAFrameAfterItEnds) {
     EXPECT_TRUE(engine->ChangedRegion().IsWhole()) << "the mark has to go";
     Tick();
     EXPECT_FALSE(engine->ChangedRegion().IsWhole());
+}
+
+TEST_F(FrameChanges, AnAreaThatStopsWavingShowsTheStillPictureAgain) {
+    Start();
+    for (int i = 0; i < 5; ++i) Tick();
+    const auto waveRowsAreStill = [this] {
+        const PixelArray& frame = engine->CombinePixels();
+        const PixelArray& still = engine->BackgroundPixels();
+        for (int y = 140; y < 240; ++y) {
+            if (!std::equal(frame.PixelAt(0, y), frame.PixelAt(0, y) + Width * PixelBytes, still.PixelAt(0, y))) return false;
+        }
+        return true;
+    };
+    ASSERT_FALSE(waveRowsAreStill()) << "the waves should have moved the picture by now";
+    engine->scene().AreaEffects[0] = "";
+    Tick();
+    ASSERT_FALSE(engine->ChangedRegion().IsWhole());
+    EXPECT_TRUE(waveRowsAreStill());
+    engine->scene().AreaEffects[0] = "Ripple";
+    Tick();
+    Tick();
+    EXPECT_FALSE(waveRowsAreStill());
 }
 
 // An engine with its own clock and seed on one sample motif.
