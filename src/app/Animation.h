@@ -10,6 +10,7 @@
 #include <string>
 
 #include "effects/PixelArray.h"
+#include "engine/ViewMode.h"
 
 namespace tidepane {
 
@@ -44,14 +45,14 @@ public:
     virtual ~Animation() = default;
 
     // Canvas sizing, scene setup and background composition for a (re)start in viewMode.
-    virtual void Prepare(int viewMode, QSize canvas, const LentSettings& settings) = 0;
+    virtual void Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) = 0;
     // The scene's values the window needs after Prepare.
     virtual int FrameRate() = 0;  // 1 ... 255
     virtual std::string BackgroundSound() = 0;
     virtual bool LoopSound() = 0;
 
     // One frame cycle; running is the window's running flag.
-    virtual FrameOrders FrameTick(int viewMode, bool startedManual, bool running) = 0;
+    virtual FrameOrders FrameTick(ViewMode viewMode, bool startedManual, bool running) = 0;
     // The frame to present, canvas-sized.
     virtual const PixelArray& Frame() const = 0;
 

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 #include <algorithm>
 #include <cctype>

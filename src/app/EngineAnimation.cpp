@@ -1,7 +1,7 @@
 #include "app/EngineAnimation.h"
 
 #include "engine/SlideShow.h"
-#include "settings/Trace.h"
+#include "base/Trace.h"
 
 #include <filesystem>
 #include <system_error>
@@ -11,7 +11,7 @@ namespace tidepane {
 
 EngineAnimation::EngineAnimation() : engine_(graphics_, clock_, random_) {}
 
-void EngineAnimation::Prepare(int viewMode, QSize canvas, const LentSettings& settings) {
+void EngineAnimation::Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) {
     if (std::exchange(motifEnded_, false)) {
         if (canvas == canvas_ && !NextPictureAvailable()) {
             Trace("No picture for the next motif; the current motif goes on");
@@ -22,7 +22,7 @@ void EngineAnimation::Prepare(int viewMode, QSize canvas, const LentSettings& se
     }
     canvas_ = canvas;
     engine_.SizeCanvas(canvas.width(), canvas.height());
-    engine_.SetGlobalSettings(static_cast<ViewMode>(viewMode), settings.prog, settings.motive,
+    engine_.SetGlobalSettings(viewMode, settings.prog, settings.motive,
                               settings.text);
     engine_.ComposeBackground();
 }
@@ -33,9 +33,9 @@ std::string EngineAnimation::BackgroundSound() { return engine_.values().Backgro
 
 bool EngineAnimation::LoopSound() { return engine_.values().LoopSound; }
 
-FrameOrders EngineAnimation::FrameTick(int viewMode, bool startedManual, bool running) {
+FrameOrders EngineAnimation::FrameTick(ViewMode viewMode, bool startedManual, bool running) {
     const FrameActions actions =
-        engine_.FrameTick(static_cast<ViewMode>(viewMode), startedManual, running);
+        engine_.FrameTick(viewMode, startedManual, running);
     FrameOrders orders;
     orders.present = actions.Present;
     const DirtyRegion& changed = engine_.ChangedRegion();

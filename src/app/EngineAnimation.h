@@ -15,11 +15,11 @@ class EngineAnimation final : public Animation {
 public:
     EngineAnimation();
 
-    void Prepare(int viewMode, QSize canvas, const LentSettings& settings) override;
+    void Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) override;
     int FrameRate() override;
     std::string BackgroundSound() override;
     bool LoopSound() override;
-    FrameOrders FrameTick(int viewMode, bool startedManual, bool running) override;
+    FrameOrders FrameTick(ViewMode viewMode, bool startedManual, bool running) override;
     const PixelArray& Frame() const override;
     void EndMotif() override;
 

@@ -1,7 +1,7 @@
 #include "app/FadeCover.h"
 
 #include "app/DisplayTexts.h"
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 
@@ -116,13 +116,13 @@ void frmFade::Close() {
     changed_();
 }
 
-frmFade::InputAction frmFade::MousePress(int viewMode) {
+frmFade::InputAction frmFade::MousePress(ViewMode viewMode) {
     StopTimers();
-    return viewMode == 0 ? InputAction::EndScreenSaver : InputAction::CloseCover;
+    return viewMode == ViewMode::FullScreen ? InputAction::EndScreenSaver : InputAction::CloseCover;
 }
 
-frmFade::InputAction frmFade::MouseMove(QPoint globalPos, int viewMode) {
-    if (viewMode != 0 || !fading_) return InputAction::None;
+frmFade::InputAction frmFade::MouseMove(QPoint globalPos, ViewMode viewMode) {
+    if (viewMode != ViewMode::FullScreen || !fading_) return InputAction::None;
     if (!mouseTest_.HasMoved(globalPos)) return InputAction::None;
     StopTimers();
     return InputAction::EndScreenSaver;

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/MouseMoveTest.h"
+#include "engine/ViewMode.h"
 
 class QPainter;
 class QRect;
@@ -52,8 +53,8 @@ public:
     void Close();
 
     // Input on the cover while it is visible, by the display window's view mode.
-    InputAction MousePress(int viewMode);
-    InputAction MouseMove(QPoint globalPos, int viewMode);
+    InputAction MousePress(ViewMode viewMode);
+    InputAction MouseMove(QPoint globalPos, ViewMode viewMode);
 
     // Paints the cover into rect at its opacity; nothing when it is closed.
     void Paint(QPainter& painter, const QRect& rect) const;

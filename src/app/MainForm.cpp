@@ -4,10 +4,10 @@
 #include "app/ForeignWindow.h"
 #include "app/SingleInstance.h"
 #include "music/Sound.h"
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
-#include "settings/Trace.h"
+#include "base/Trace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -109,7 +109,7 @@ void MainForm::HostIn(std::uint32_t windowId) {
             if (running_) {
                 cover_.Show();
                 cover_.SetTranslucent(255);
-                NextMotif(g_eViewMode);
+                NextMotif(viewMode_);
             }
         },
         [] { QCoreApplication::exit(0); });
@@ -118,15 +118,15 @@ void MainForm::HostIn(std::uint32_t windowId) {
 
 QSize MainForm::CanvasSize() const {
     if (host_) return host_->Size();
-    if (g_eViewMode != 0) return size();
+    if (viewMode_ != ViewMode::FullScreen) return size();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
 }
 
-void MainForm::StartScreenSaver(int a_Viewmode, bool a_StartedManual) {
-    Trace("StartScreenSaver, Preview: " + std::to_string(a_Viewmode));
+void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
+    Trace("StartScreenSaver, Preview: " + std::to_string(ViewModeNumber(a_Viewmode)));
     closing_ = false;
-    g_eViewMode = a_Viewmode;
+    viewMode_ = a_Viewmode;
     bool_StartedManual = a_StartedManual;
     show();
 
@@ -135,11 +135,11 @@ void MainForm::StartScreenSaver(int a_Viewmode, bool a_StartedManual) {
         QMessageBox::warning(this, QString::fromLatin1(kDisplayWindowTitle),
                              DisplayText(kDesktopSizeUnknown));
     }
-    animation_.Prepare(g_eViewMode, canvas, lent_);
+    animation_.Prepare(viewMode_, canvas, lent_);
     show();
     activateWindow();
 
-    if (!sound_.IsMusicPlaying() && (g_eViewMode == 0 || g_eViewMode == 1)) {
+    if (!sound_.IsMusicPlaying() && viewMode_ != ViewMode::Preview) {
         const std::string music = animation_.BackgroundSound();
         if (!music.empty() && !sound_.StartMusic(music, animation_.LoopSound())) {
             Trace("StartMusic failed, no music: " + music);
@@ -147,7 +147,7 @@ void MainForm::StartScreenSaver(int a_Viewmode, bool a_StartedManual) {
     }
     StartAnimationTimer();
     // The cover stays opaque until the motif's first frame is on the screen.
-    if (g_eViewMode == 0 || g_eViewMode == 1) {
+    if (viewMode_ != ViewMode::Preview) {
         cover_.Show();
         cover_.SetTranslucent(255);
         fadeInPending_ = true;
@@ -168,7 +168,7 @@ void MainForm::StopAnimationTimer() {
 
 void MainForm::EndScreenSaver(bool a_ForceStop) {
     sound_.StopMusic();
-    if (!a_ForceStop && g_eViewMode != 0) return;
+    if (!a_ForceStop && viewMode_ != ViewMode::FullScreen) return;
     running_ = false;
     StopAnimationTimer();
     RestoreSystemSettings();
@@ -176,7 +176,7 @@ void MainForm::EndScreenSaver(bool a_ForceStop) {
 
 void MainForm::RestoreSystemSettings() { unsetCursor(); }
 
-void MainForm::NextMotif(int viewMode) {
+void MainForm::NextMotif(ViewMode viewMode) {
     if (!running_) return;
     AnimationTimer.stop();
     animation_.EndMotif();
@@ -184,7 +184,7 @@ void MainForm::NextMotif(int viewMode) {
 }
 
 void MainForm::AnimationTimer_Timer() {
-    const FrameOrders orders = animation_.FrameTick(g_eViewMode, bool_StartedManual, running_);
+    const FrameOrders orders = animation_.FrameTick(viewMode_, bool_StartedManual, running_);
     FPS.setVisible(orders.showFps);
     if (orders.fpsText) {
         FPS.setText(QString::fromStdString(*orders.fpsText));
@@ -205,14 +205,14 @@ void MainForm::AnimationTimer_Timer() {
     }
     if (orders.checkMouse) mouseCheck_ = true;
     if (orders.hideCursor && cursor().shape() != Qt::BlankCursor) setCursor(Qt::BlankCursor);
-    if (orders.nextMotif) NextMotif(g_eViewMode);
+    if (orders.nextMotif) NextMotif(viewMode_);
     if (orders.resumeRunning) running_ = true;
     if (orders.stop) StopAnimationTimer();
 }
 
 bool MainForm::HasMousePositionChanged(QPoint globalPos) {
     const bool moved = mouseTest_.HasMoved(globalPos);
-    return g_eViewMode == 0 && moved;
+    return viewMode_ == ViewMode::FullScreen && moved;
 }
 
 void MainForm::paintEvent(QPaintEvent* event) {
@@ -246,7 +246,7 @@ void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
         EndScreenSaver(false);
         return;
     }
-    const frmFade::InputAction action = cover_.MousePress(g_eViewMode);
+    const frmFade::InputAction action = cover_.MousePress(viewMode_);
     if (action == frmFade::InputAction::EndScreenSaver) close();
     cover_.Close();
 }
@@ -254,7 +254,7 @@ void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
 void MainForm::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->globalPosition().toPoint();
     if (cover_.TakesInput()) {
-        if (cover_.MouseMove(pos, g_eViewMode) == frmFade::InputAction::EndScreenSaver) {
+        if (cover_.MouseMove(pos, viewMode_) == frmFade::InputAction::EndScreenSaver) {
             hide();
             close();
             cover_.Close();
@@ -262,11 +262,11 @@ void MainForm::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (mouseCheck_ && HasMousePositionChanged(pos)) EndScreenSaver(false);
-    if (g_eViewMode == 1 && g_Sizable && !borderShown_ && !closing_) AddWindowBorder();
+    if (viewMode_ == ViewMode::Window && g_Sizable && !borderShown_ && !closing_) AddWindowBorder();
 }
 
 void MainForm::mouseReleaseEvent(QMouseEvent* event) {
-    if (g_eViewMode == 1 && event->button() == Qt::RightButton && !closing_) {
+    if (viewMode_ == ViewMode::Window && event->button() == Qt::RightButton && !closing_) {
         ShowContextMenu(event->globalPosition().toPoint());
     }
 }
@@ -285,7 +285,7 @@ void MainForm::MenuChoice(int id) {
     case MenuAbout: ShowAbout(); break;
     case MenuChangePlace: AddWindowBorder(); break;
     case MenuSavePlace: SaveWindowBorder(); break;
-    case MenuNextMotif: NextMotif(g_eViewMode); break;
+    case MenuNextMotif: NextMotif(viewMode_); break;
     default: break;
     }
 }
@@ -335,7 +335,7 @@ void MainForm::moveEvent(QMoveEvent* /*event*/) { SizeOrPlaceChanged(); }
 
 void MainForm::SizeOrPlaceChanged() {
     // A move or resize by the user has ended when the window rests for a moment.
-    if (g_eViewMode == 1 && running_) sizeMoveRest_.start();
+    if (viewMode_ == ViewMode::Window && running_) sizeMoveRest_.start();
 }
 
 void MainForm::EndOfSizeMove() {
@@ -345,7 +345,7 @@ void MainForm::EndOfSizeMove() {
     cover_.SetTranslucent(255);
     repaint();
     RemoveWindowBorder();
-    NextMotif(g_eViewMode);
+    NextMotif(viewMode_);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -359,7 +359,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
         EndScreenSaver(true);
         cover_.Close();
         sizeMoveRest_.stop();
-        if (g_eViewMode == 2 && previewEnded_) previewEnded_();
+        if (viewMode_ == ViewMode::Preview && previewEnded_) previewEnded_();
     }
     event->accept();
 }

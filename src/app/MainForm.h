@@ -47,10 +47,10 @@ public:
     // ends when that window is destroyed.
     void HostIn(std::uint32_t windowId);
 
-    void StartScreenSaver(int a_Viewmode, bool a_StartedManual);
+    void StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual);
     void EndScreenSaver(bool a_ForceStop);
     // Ends the current motif and starts the next one.
-    void NextMotif(int viewMode);
+    void NextMotif(ViewMode viewMode);
     bool HasMousePositionChanged(QPoint globalPos);
 
     void AddWindowBorder();
@@ -65,7 +65,7 @@ public:
     // The live preview has ended (view mode 2): the settings window shows itself again.
     void SetPreviewEnded(std::function<void()> previewEnded) { previewEnded_ = std::move(previewEnded); }
 
-    int ViewMode() const { return g_eViewMode; }
+    ViewMode CurrentViewMode() const { return viewMode_; }
     bool IsRunning() const { return running_; }
     bool MouseCheck() const { return mouseCheck_; }
     bool BorderShown() const { return borderShown_; }
@@ -98,7 +98,7 @@ private:
     Animation& animation_;
     Sound& sound_;
     LentSettings lent_;
-    int g_eViewMode = 0;
+    ViewMode viewMode_ = ViewMode::FullScreen;  // specified as g_eViewMode
     bool bool_StartedManual = false;
     bool g_Sizable = true;
     bool running_ = false;

@@ -1,7 +1,7 @@
 #include "app/PreviewWindow.h"
 
 #include "app/ForeignWindow.h"
-#include "settings/Trace.h"
+#include "base/Trace.h"
 
 #include <QCoreApplication>
 #include <QPainter>

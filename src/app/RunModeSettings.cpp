@@ -1,6 +1,6 @@
 #include "app/RunModeSettings.h"
 
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 

@@ -8,7 +8,7 @@
 #include "app/SingleInstance.h"
 #include "music/Sound.h"
 #include "platform/QtMediaDevice.h"
-#include "settings/Trace.h"
+#include "base/Trace.h"
 
 #include <QCoreApplication>
 
@@ -82,7 +82,7 @@ SaverProgram::Outcome SaverProgram::RunScreenSaver() {
     form.repaint();
     QCoreApplication::processEvents();
 
-    form.StartScreenSaver(mode.applicationMode ? 1 : 0, startedManual);
+    form.StartScreenSaver(mode.applicationMode ? ViewMode::Window : ViewMode::FullScreen, startedManual);
     return Outcome::Running;
 }
 
@@ -99,7 +99,7 @@ SaverProgram::Outcome SaverProgram::RunHosted(std::uint32_t windowId) {
     form.Cover().SetTranslucent(255);
     form.repaint();
     QCoreApplication::processEvents();
-    form.StartScreenSaver(0, true);
+    form.StartScreenSaver(ViewMode::FullScreen, true);
     return Outcome::Running;
 }
 

@@ -21,7 +21,7 @@
 #include "engine/PictureLoading.h"
 #include "platform/QtGraphics.h"
 #include "settings/MotifLoading.h"
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
 #include "settings/SettingsProg.h"

@@ -32,14 +32,12 @@
 #include "engine/DirtyRegion.h"
 #include "engine/Graphics.h"
 #include "engine/TextAnimation.h"
+#include "engine/ViewMode.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
 #include "settings/SettingsProg.h"
 
 namespace tidepane {
-
-// g_eViewMode of the display window.
-enum class ViewMode { FullScreen = 0, Window = 1, Preview = 2 };
 
 // The motif-wide values of the scene beyond those the effects read.
 struct MotifValues {

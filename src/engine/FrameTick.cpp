@@ -2,8 +2,8 @@
 // frame itself, the start logo and the slide-show clock.
 
 #include "engine/Engine.h"
-#include "settings/NumberConventions.h"
-#include "settings/UserDecimal.h"
+#include "base/NumberConventions.h"
+#include "base/UserDecimal.h"
 
 namespace tidepane {
 

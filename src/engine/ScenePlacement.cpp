@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/Lists.h"
-#include "settings/NumberConventions.h"
+#include "base/Lists.h"
+#include "base/NumberConventions.h"
 
 namespace tidepane {
 

@@ -8,9 +8,9 @@
 #include "engine/PictureLoading.h"
 #include "engine/ScenePlacement.h"
 #include "engine/SlideShow.h"
-#include "settings/FileFunctions.h"
+#include "base/FileFunctions.h"
 #include "settings/MotifLoading.h"
-#include "settings/Trace.h"
+#include "base/Trace.h"
 
 namespace tidepane {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "settings/FileFunctions.h"
-#include "settings/SpecialFolders.h"
+#include "base/FileFunctions.h"
+#include "base/SpecialFolders.h"
 
 namespace tidepane {
 

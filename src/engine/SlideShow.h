@@ -7,7 +7,7 @@
 #include <string>
 
 #include "effects/Random.h"
-#include "settings/SpecialFolders.h"  // MotifFolder(), the folder the slide show chooses from
+#include "base/SpecialFolders.h"  // MotifFolder(), the folder the slide show chooses from
 
 namespace tidepane {
 

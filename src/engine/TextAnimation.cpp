@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 namespace tidepane {
 

@@ -1,6 +1,6 @@
 #include "music/Id3Tag.h"
 
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "music/MusicPage.h"
 
 #include "music/Id3Tag.h"
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 #include "settings/Texts.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "settings/FileFunctions.h"
+#include "base/FileFunctions.h"
 #include "settings/PendingRegistryValues.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsProg.h"
-#include "settings/SpecialFolders.h"
+#include "base/SpecialFolders.h"
 
 namespace tidepane {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/SpecialFolders.h"  // MotifFolder(), where the samples are copied to
+#include "base/SpecialFolders.h"  // MotifFolder(), where the samples are copied to
 
 namespace tidepane {
 

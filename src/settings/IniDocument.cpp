@@ -1,8 +1,8 @@
 #include "settings/IniDocument.h"
 
-#include "settings/AtomicFileWrite.h"
+#include "base/AtomicFileWrite.h"
 #include "settings/Ini.h"
-#include "settings/TextFileEncoding.h"
+#include "base/TextFileEncoding.h"
 
 #include <QFile>
 #include <QFileInfo>

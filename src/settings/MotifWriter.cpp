@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/Lists.h"
+#include "base/Lists.h"
 #include "settings/MotifDocument.h"
 #include "settings/MotifStore.h"
 #include "settings/SettingFields.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "settings/Lists.h"
+#include "base/Lists.h"
 
 namespace tidepane {
 

@@ -1,6 +1,6 @@
 #include "settings/SettingsProg.h"
 
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/StoredValues.h"
 #include "settings/Texts.h"

@@ -1,9 +1,9 @@
 #include "settings/SkinPalettes.h"
 
-#include "settings/DataFile.h"
+#include "base/DataFile.h"
 #include "settings/EmbeddedResources.h"
-#include "settings/Lists.h"
-#include "settings/NumberConventions.h"
+#include "base/Lists.h"
+#include "base/NumberConventions.h"
 
 #include <map>
 #include <optional>

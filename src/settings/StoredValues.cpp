@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 namespace tidepane {
 

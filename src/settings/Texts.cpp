@@ -1,6 +1,6 @@
 #include "settings/Texts.h"
 
-#include "settings/DataFile.h"
+#include "base/DataFile.h"
 #include "settings/EmbeddedResources.h"
 
 #include <charconv>

@@ -32,7 +32,7 @@ protected:
     MainForm& Start() {
         form = std::make_unique<MainForm>(animation, sound);
         form->PlaceApplicationWindow(QRect(50, 50, 320, 200));
-        form->StartScreenSaver(1, true);
+        form->StartScreenSaver(ViewMode::Window, true);
         ShowNextFrame();
         return *form;
     }

@@ -145,21 +145,21 @@ TEST_F(FadeCoverTest, TransitionColourOrWallWithWaitingText) {
 
 TEST_F(FadeCoverTest, ClicksAndMovesByViewMode) {
     cover.Show();
-    EXPECT_EQ(cover.MouseMove({10, 10}, 0), Action::None);
-    EXPECT_EQ(cover.MouseMove({30, 30}, 0), Action::None) << "not armed before a fade starts";
+    EXPECT_EQ(cover.MouseMove({10, 10}, ViewMode::FullScreen), Action::None);
+    EXPECT_EQ(cover.MouseMove({30, 30}, ViewMode::FullScreen), Action::None) << "not armed before a fade starts";
 
     cover.StartFadeOutTimer();
-    EXPECT_EQ(cover.MouseMove({100, 100}, 1), Action::None) << "application mode ignores moves";
-    EXPECT_EQ(cover.MouseMove({100, 100}, 0), Action::None);
-    EXPECT_EQ(cover.MouseMove({105, 95}, 0), Action::None);
-    EXPECT_EQ(cover.MouseMove({106, 100}, 0), Action::EndScreenSaver);
+    EXPECT_EQ(cover.MouseMove({100, 100}, ViewMode::Window), Action::None) << "application mode ignores moves";
+    EXPECT_EQ(cover.MouseMove({100, 100}, ViewMode::FullScreen), Action::None);
+    EXPECT_EQ(cover.MouseMove({105, 95}, ViewMode::FullScreen), Action::None);
+    EXPECT_EQ(cover.MouseMove({106, 100}, ViewMode::FullScreen), Action::EndScreenSaver);
     EXPECT_FALSE(cover.FadeOutRunning());
 
     cover.StartFadeInTimer();
-    EXPECT_EQ(cover.MousePress(1), Action::CloseCover);
+    EXPECT_EQ(cover.MousePress(ViewMode::Window), Action::CloseCover);
     EXPECT_FALSE(cover.FadeInRunning());
     cover.StartFadeOutTimer();
-    EXPECT_EQ(cover.MousePress(0), Action::EndScreenSaver);
+    EXPECT_EQ(cover.MousePress(ViewMode::FullScreen), Action::EndScreenSaver);
     EXPECT_FALSE(cover.FadeOutRunning());
 }
 

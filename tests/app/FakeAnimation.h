@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace tidepane::testing {
 
@@ -23,11 +24,11 @@ public:
     int prepares = 0;
     int endedMotifs = 0;
     int ticks = 0;
-    int lastViewMode = -1;
+    std::optional<ViewMode> lastViewMode;
     QSize lastCanvas;
     LentSettings lastSettings;
 
-    void Prepare(int viewMode, QSize canvas, const LentSettings& settings) override {
+    void Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) override {
         ++prepares;
         lastViewMode = viewMode;
         lastCanvas = canvas;
@@ -46,13 +47,13 @@ public:
     int FrameRate() override { return frameRate; }
     std::string BackgroundSound() override { return music; }
     bool LoopSound() override { return loop; }
-    FrameOrders FrameTick(int /*viewMode*/, bool /*startedManual*/, bool /*running*/) override {
+    FrameOrders FrameTick(ViewMode /*viewMode*/, bool /*startedManual*/, bool /*running*/) override {
         ++ticks;
         if (script.empty()) {
             FrameOrders orders;
             orders.present = true;
             orders.checkMouse = true;
-            orders.hideCursor = lastViewMode == 0;
+            orders.hideCursor = lastViewMode == ViewMode::FullScreen;
             return orders;
         }
         FrameOrders orders = script.front();

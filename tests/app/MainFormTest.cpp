@@ -38,11 +38,11 @@ protected:
     }
 
     // Starts the window as the start path does, and lets the first frame run.
-    MainForm& Start(int viewMode) {
+    MainForm& Start(ViewMode viewMode) {
         MainForm& f = Form();
-        if (viewMode == 1) f.PlaceApplicationWindow(QRect(50, 50, 540, 380));
-        else if (viewMode == 0) f.PlaceFullScreen();
-        f.StartScreenSaver(viewMode, viewMode != 2);
+        if (viewMode == ViewMode::Window) f.PlaceApplicationWindow(QRect(50, 50, 540, 380));
+        else if (viewMode == ViewMode::FullScreen) f.PlaceFullScreen();
+        f.StartScreenSaver(viewMode, viewMode != ViewMode::Preview);
         f.AnimationTimer_Timer();
         return f;
     }
@@ -81,7 +81,7 @@ TEST_F(MainFormTest, FullScreenEndsOnAnyKeyOrButton) {
     for (const bool key : {true, false}) {
         form.reset();
         animation.music = "/music/song.mp3";
-        MainForm& f = Start(0);
+        MainForm& f = Start(ViewMode::FullScreen);
         Uncover();
         ASSERT_TRUE(f.IsRunning());
         ASSERT_TRUE(MusicPlays());
@@ -95,7 +95,7 @@ TEST_F(MainFormTest, FullScreenEndsOnAnyKeyOrButton) {
 TEST_F(MainFormTest, FullScreenMouseMovementEndsOnlyAfterTheFirstFrameAndBeyondFivePixels) {
     MainForm& f = Form();
     f.PlaceFullScreen();
-    f.StartScreenSaver(0, true);
+    f.StartScreenSaver(ViewMode::FullScreen, true);
     EXPECT_EQ(f.Cover().Level(), 255) << "opaque until the first frame";
     EXPECT_FALSE(f.Cover().FadeInRunning());
     Uncover();
@@ -116,7 +116,7 @@ TEST_F(MainFormTest, FullScreenMouseMovementEndsOnlyAfterTheFirstFrameAndBeyondF
 
 TEST_F(MainFormTest, ApplicationModeInputOnlyStopsTheMusicAndExitEnds) {
     animation.music = "/music/song.mp3";
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     Uncover();
     EXPECT_EQ(f.geometry(), QRect(50, 50, 540, 380));
     EXPECT_EQ(animation.lastCanvas, QSize(540, 380)) << "the canvas is the client area";
@@ -134,7 +134,7 @@ TEST_F(MainFormTest, ApplicationModeInputOnlyStopsTheMusicAndExitEnds) {
 
 TEST_F(MainFormTest, FrameTimerIntervalAndTheMenuSlowdown) {
     animation.frameRate = 30;
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     Uncover();
     EXPECT_EQ(f.FrameInterval(), 33);
     EXPECT_TRUE(f.FrameTimerActive());
@@ -175,7 +175,7 @@ TEST_F(MainFormTest, ContextMenuEntriesInTheStoredLanguage) {
 }
 
 TEST_F(MainFormTest, SavePositionWritesTheOuterRectangle) {
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     f.setGeometry(QRect(70, 80, 600, 400));
     f.MenuChoice(MainForm::MenuSavePlace);
     for (const auto& [name, value] : {std::pair{"PosX", "70"}, {"PosY", "80"}, {"PosW", "600"}, {"PosH", "400"}}) {
@@ -187,7 +187,7 @@ TEST_F(MainFormTest, BorderOnHoverOnlyWhenResizable) {
     for (const char* resizable : {"", "1", "0"}) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Resizable", resizable));
         form.reset();
-        MainForm& f = Start(1);
+        MainForm& f = Start(ViewMode::Window);
         Uncover();
         Move({100, 100});
         EXPECT_EQ(f.BorderShown(), std::string(resizable) != "0") << '"' << resizable << '"';
@@ -198,7 +198,7 @@ TEST_F(MainFormTest, BorderOnHoverOnlyWhenResizable) {
 }
 
 TEST_F(MainFormTest, ResizedApplicationWindowIsRebuiltBehindTheCoverOnceItRests) {
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     Uncover();
     f.AddWindowBorder();
     ASSERT_EQ(animation.prepares, 1);
@@ -220,7 +220,7 @@ TEST_F(MainFormTest, ResizedApplicationWindowIsRebuiltBehindTheCoverOnceItRests)
 
 TEST_F(MainFormTest, SlideShowFadesOutThenStartsTheNextMotifWithTheMusicGoingOn) {
     animation.music = "/music/song.mp3";
-    MainForm& f = Start(0);
+    MainForm& f = Start(ViewMode::FullScreen);
     Uncover();
     ASSERT_EQ(device_->opens, 1);
 
@@ -253,14 +253,14 @@ TEST_F(MainFormTest, SlideShowFadesOutThenStartsTheNextMotifWithTheMusicGoingOn)
 
 TEST_F(MainFormTest, PresentsTheFrameUnderTheCover) {
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ColorTransition", "255"));
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     EXPECT_EQ(f.grab().toImage().pixelColor(200, 200), QColor(255, 0, 0)) << "opaque cover at start";
     Uncover();
     EXPECT_EQ(f.grab().toImage().pixelColor(200, 200), QColor(0x33, 0x66, 0x99));
 }
 
 TEST_F(MainFormTest, PaintsTheAskedPartOfTheFrameInItsPlace) {
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     Uncover();
     animation.Fill(QRect(100, 100, 20, 10), 0x00FF0000);
     QImage shown(f.size(), QImage::Format_RGB32);
@@ -273,7 +273,7 @@ TEST_F(MainFormTest, PaintsTheAskedPartOfTheFrameInItsPlace) {
 }
 
 TEST_F(MainFormTest, ClickOnTheCoverRemovesItOrEndsFullScreen) {
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     ASSERT_TRUE(f.Cover().TakesInput());
     Click();
     EXPECT_FALSE(f.Cover().IsOpen());
@@ -281,7 +281,7 @@ TEST_F(MainFormTest, ClickOnTheCoverRemovesItOrEndsFullScreen) {
     EXPECT_TRUE(f.IsRunning());
 
     form.reset();
-    MainForm& full = Start(0);
+    MainForm& full = Start(ViewMode::FullScreen);
     ASSERT_TRUE(full.Cover().TakesInput());
     Click();
     EXPECT_FALSE(full.Cover().IsOpen());
@@ -289,7 +289,7 @@ TEST_F(MainFormTest, ClickOnTheCoverRemovesItOrEndsFullScreen) {
 }
 
 TEST_F(MainFormTest, FrameOrdersForCaptionAndStop) {
-    MainForm& f = Start(1);
+    MainForm& f = Start(ViewMode::Window);
     FrameOrders caption;
     caption.showFps = true;
     caption.fpsText = "Framerate:12.5fps";
@@ -317,7 +317,7 @@ TEST_F(MainFormTest, LivePreviewUsesTheLentSettingsAndReturnsToTheSettingsWindow
     f.SetSettings(&prog, &motive, &text);
     f.SetPreviewEnded([&] { ++returned; });
     f.resize(400, 300);
-    Start(2);
+    Start(ViewMode::Preview);
     EXPECT_EQ(animation.lastSettings.prog, &prog);
     EXPECT_EQ(animation.lastSettings.motive, &motive);
     EXPECT_EQ(animation.lastSettings.text, &text);
@@ -336,7 +336,7 @@ TEST_F(MainFormTest, MusicThatCannotPlayLeavesATraceLine) {
     const auto trace = home.root() / "trace.log";
     ::setenv("TIDEPANE_TRACE", trace.c_str(), 1);
     animation.music = "/music/missing.mp3";
-    MainForm& f = Start(0);
+    MainForm& f = Start(ViewMode::FullScreen);
     EXPECT_TRUE(f.IsRunning());
     EXPECT_FALSE(MusicPlays());
     f.close();

@@ -31,23 +31,23 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
     const struct {
         std::vector<std::string> arguments;
         const char* modeApplication;
-        int viewMode;
+        ViewMode viewMode;
     } cases[] = {
-        {{}, "", 0},
-        {{"/S", "0"}, "0", 0},
-        {{"/M", "MANUAL"}, "", 0},
-        {{"/s"}, "1", 1},
-        {{"-root"}, "", 0},  // XScreenSaver without a window of its own: full screen
+        {{}, "", ViewMode::FullScreen},
+        {{"/S", "0"}, "0", ViewMode::FullScreen},
+        {{"/M", "MANUAL"}, "", ViewMode::FullScreen},
+        {{"/s"}, "1", ViewMode::Window},
+        {{"-root"}, "", ViewMode::FullScreen},  // XScreenSaver without a window of its own: full screen
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ModeApplication", c.modeApplication));
         auto program = MakeProgram();
         ASSERT_EQ(program->Start(c.arguments, ""), Outcome::Running);
         ASSERT_NE(program->Form(), nullptr);
-        EXPECT_EQ(program->Form()->ViewMode(), c.viewMode);
+        EXPECT_EQ(program->Form()->CurrentViewMode(), c.viewMode);
         EXPECT_TRUE(program->Form()->IsRunning());
         EXPECT_TRUE(program->Form()->Cover().IsOpen()) << "the first motif fades in";
-        if (c.viewMode == 1) {
+        if (c.viewMode == ViewMode::Window) {
             EXPECT_EQ(program->Form()->geometry(), QRect(50, 50, 540, 380));
         }
     }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/EngineFixture.h"
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 namespace tidepane::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ScenePlacement.h"
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 namespace tidepane {
 namespace {

@@ -3,7 +3,7 @@
 // written into the file reads back.
 
 #include "settings/Ini.h"
-#include "settings/TextFileEncoding.h"
+#include "base/TextFileEncoding.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 // Feeds arbitrary texts to the number conventions and the list splitting and checks the rules
 // every loader relies on.
 
-#include "settings/Lists.h"
-#include "settings/NumberConventions.h"
+#include "base/Lists.h"
+#include "base/NumberConventions.h"
 
 #include <cmath>
 #include <cstdint>

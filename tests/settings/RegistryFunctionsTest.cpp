@@ -1,4 +1,4 @@
-#include "settings/Lists.h"
+#include "base/Lists.h"
 #include "settings/RegistryFunctions.h"
 #include "support/TestHome.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/FileFunctions.h"
+#include "base/FileFunctions.h"
 #include "settings/FirstRunSetup.h"
-#include "settings/Lists.h"
-#include "settings/NumberConventions.h"
+#include "base/Lists.h"
+#include "base/NumberConventions.h"
 #include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsMotive.h"

@@ -1,4 +1,4 @@
-#include "settings/UserDecimal.h"
+#include "base/UserDecimal.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "settings/FileFunctions.h"
+#include "base/FileFunctions.h"
 
-#include "settings/AtomicFileWrite.h"
+#include "base/AtomicFileWrite.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "settings/NumberConventions.h"
+#include "base/NumberConventions.h"
 
 #include <cmath>
 #include <limits>

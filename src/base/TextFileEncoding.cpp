@@ -1,4 +1,4 @@
-#include "settings/TextFileEncoding.h"
+#include "base/TextFileEncoding.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "settings/Lists.h"
+#include "base/Lists.h"
 
 namespace tidepane {
 

@@ -1,5 +1,5 @@
-#include "settings/Lists.h"
-#include "settings/NumberConventions.h"
+#include "base/Lists.h"
+#include "base/NumberConventions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "settings/SpecialFolders.h"
+#include "base/SpecialFolders.h"
 
-#include "settings/FileFunctions.h"
+#include "base/FileFunctions.h"
 
 #include <QStandardPaths>
 

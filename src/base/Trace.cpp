@@ -1,4 +1,4 @@
-#include "settings/Trace.h"
+#include "base/Trace.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "settings/UserDecimal.h"
+#include "base/UserDecimal.h"
 
 namespace tidepane {
 

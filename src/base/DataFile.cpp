@@ -1,4 +1,4 @@
-#include "settings/DataFile.h"
+#include "base/DataFile.h"
 
 namespace tidepane {
 

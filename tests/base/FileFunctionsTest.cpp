@@ -1,5 +1,5 @@
-#include "settings/FileFunctions.h"
-#include "settings/SpecialFolders.h"
+#include "base/FileFunctions.h"
+#include "base/SpecialFolders.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "settings/AtomicFileWrite.h"
+#include "base/AtomicFileWrite.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

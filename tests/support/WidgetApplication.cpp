@@ -18,7 +18,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[10] = "app_tests";
+    char name_[6] = "tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <regex>
 
-#include "settings/Trace.h"
+#include "base/Trace.h"
 #include "support/TestHome.h"
 
 namespace tidepane {
