@@ -22,7 +22,13 @@ string(REPLACE "\\" "\\\\" TIDEPANE_MACHINE_FOLDER "${machine_folder}")
 string(REPLACE "\"" "\\\"" TIDEPANE_MACHINE_FOLDER "${TIDEPANE_MACHINE_FOLDER}")
 configure_file("${TIDEPANE_REG_TEMPLATE}" "${TIDEPANE_REG_FILE}" @ONLY)
 
-message(STATUS "Machine-wide settings: ${staged_machine_folder}")
+# The programs find this folder beside themselves ("../share/tidepane" from "bin/"), under
+# whatever prefix they were installed.
+if("$ENV{DESTDIR}" STREQUAL "")
+  message(STATUS "Machine folder the programs will use: ${machine_folder}")
+else()
+  message(STATUS "Machine folder the programs will use: ${machine_folder} (staged in ${staged_machine_folder})")
+endif()
 set(ENV{TIDEPANE_MACHINE_DIR} "${staged_machine_folder}")
 execute_process(COMMAND "$ENV{DESTDIR}${bindir}/tidepane" reg import "${TIDEPANE_REG_FILE}"
                 RESULT_VARIABLE result)

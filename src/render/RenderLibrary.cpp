@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 
 #include <iostream>
-#include <system_error>
 #include <utility>
 
+#include "base/ProgramFolder.h"
 #include "render/RenderDLL.h"
 
 namespace tidepane {
@@ -18,12 +18,6 @@ Function* AsFunction(void* address) {
 }
 
 }  // namespace
-
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path{} : program.parent_path();
-}
 
 RenderLibrary::RenderLibrary()
     : RenderLibrary(std::vector<std::string>{(ProgramFolder() / FileName).string(), FileName}) {}

@@ -5,7 +5,6 @@
 // call returns false, so the caller ends its frame work instead of crashing.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,8 +56,5 @@ private:
     Binding drawDibPixFaster_{"DrawDibPixFaster"};
     Binding drawSlices_{"DrawSlices"};
 };
-
-// The folder of the running program.
-std::filesystem::path ProgramFolder();
 
 }  // namespace tidepane

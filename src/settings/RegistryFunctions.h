@@ -17,7 +17,9 @@
 namespace tidepane {
 
 // The folder of the machine-wide store and the installed sample motifs: the environment
-// variable TIDEPANE_MACHINE_DIR when set, else the install prefix's data folder.
+// variable TIDEPANE_MACHINE_DIR when set; else the installation's data folder beside the
+// running program ("../share/tidepane" from "bin/") when it exists; else the data folder of
+// the prefix the build was configured with.
 std::string MachineFolder();
 
 // The database file that holds the root named at the start of keyPath; "" for any other root.

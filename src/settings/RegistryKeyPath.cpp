@@ -1,5 +1,6 @@
 #include "settings/RegistryKeyPath.h"
 
+#include "base/ProgramFolder.h"
 #include "settings/RegistryFunctions.h"
 
 #include <QStandardPaths>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <system_error>
 
 namespace tidepane {
 namespace {
@@ -45,7 +47,16 @@ std::optional<RegistryKeyPath> RootNamed(std::string_view name) {
 
 std::string MachineFolder() {
     const char* configured = std::getenv("TIDEPANE_MACHINE_DIR");
-    return configured && *configured ? configured : TIDEPANE_MACHINE_DATA_DIR;
+    if (configured && *configured) return configured;
+    // An installation under another prefix than the configured one keeps its machine folder
+    // at the same place relative to the programs.
+    const std::filesystem::path programFolder = ProgramFolder();
+    if (!programFolder.empty()) {
+        const auto beside = (programFolder / TIDEPANE_MACHINE_DIR_FROM_PROGRAM).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_directory(beside, error)) return beside.string();
+    }
+    return TIDEPANE_MACHINE_DATA_DIR;
 }
 
 std::optional<RegistryKeyPath> ParseRegistryKeyPath(std::string_view keyPath) {
