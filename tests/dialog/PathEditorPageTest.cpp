@@ -18,10 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "settings/Texts.h"
+
+// Test names and messages show the frame size.
+void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
 
 namespace tidepane {
 namespace {
@@ -32,6 +36,7 @@ class PathEditorPageTest : public ::testing::TestWithParam<QSize> {
 protected:
     void SetUp() override {
         SetLanguage(kLanguageGerman);
+        page.ChangeLanguage();
         page.SetPrompts({[this](const QString& text) { messages.push_back(text); },
                          [this](const QString& text) {
                              messages.push_back(text);
