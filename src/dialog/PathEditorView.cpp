@@ -49,9 +49,13 @@ void PathEditorView::SetBackgroundSource(PathBackgroundSource source) {
 }
 
 void PathEditorView::RepaintBackground(bool quiet) {
+    FetchBackground(quiet);
+    update();
+}
+
+void PathEditorView::FetchBackground(bool quiet) {
     pictureSize_ = PictureSize();
     picture_ = background_ && !pictureSize_.isEmpty() ? background_(pictureSize_, quiet) : QImage();
-    update();
 }
 
 QSize PathEditorView::PictureSize() const {
@@ -124,7 +128,7 @@ void PathEditorView::paintEvent(QPaintEvent*) {
 }
 
 void PathEditorView::PaintBackgroundPicture(QPainter& painter, const PathViewTransform& transform) {
-    if (pictureSize_ != PictureSize()) RepaintBackground(true);
+    if (pictureSize_ != PictureSize()) FetchBackground(true);
     if (picture_.isNull()) return;
     const WidgetPoint corner = transform.ToWidget({0.0, 0.0}, model_.Viewport());
     const QRectF target(corner.X, corner.Y, model_.Viewport().PictureWidth() * transform.Scale(),

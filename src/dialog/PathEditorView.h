@@ -65,6 +65,8 @@ private:
     };
     HandleRect OnScreen(const PathHandle& handle, const PathViewTransform& transform) const;
     PicturePoint PictureAt(const QPointF& position) const;
+    // The background painted for the picture's current size.
+    void FetchBackground(bool quiet);
     // Device pixels of the whole picture at the current zoom and widget size.
     QSize PictureSize() const;
     void PaintBackgroundPicture(QPainter& painter, const PathViewTransform& transform);
