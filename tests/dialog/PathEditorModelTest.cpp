@@ -5,27 +5,19 @@
 #include <cmath>
 #include <string>
 
+#include "dialog/PathRecords.h"
+
 namespace tidepane {
 namespace {
 
 class PathEditorModelTest : public ::testing::Test {
 protected:
-    // Loads the strings into paths 1, 2, ... with the given effects.
-    void Load(std::initializer_list<std::pair<std::string, std::string>> paths) {
-        int n = 0;
-        for (const auto& [points, effect] : paths) {
-            motive.m_PathPoints[static_cast<std::size_t>(n)].SetPathPointString(points);
-            motive.m_PathPoints[static_cast<std::size_t>(n)].Effect = effect;
-            ++n;
-        }
+    void Load(testing::PathRecords paths) {
+        testing::SetPathRecords(motive, paths);
         model.LoadFromRecords();
     }
-    const std::string& Stored(int pathNumber) const {
-        return motive.m_PathPoints[static_cast<std::size_t>(pathNumber - 1)].PathPointString();
-    }
-    const std::string& StoredEffect(int pathNumber) const {
-        return motive.m_PathPoints[static_cast<std::size_t>(pathNumber - 1)].Effect;
-    }
+    const std::string& Stored(int pathNumber) const { return testing::PathRecord(motive, pathNumber).PathPointString(); }
+    const std::string& StoredEffect(int pathNumber) const { return testing::PathRecord(motive, pathNumber).Effect; }
     void Drag(int path, int index, PicturePoint to) {
         model.PressHandle(path, index);
         model.DragPressedHandle(to);

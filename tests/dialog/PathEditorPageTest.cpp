@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/PathRecords.h"
 #include "settings/Texts.h"
 
 // Test names and messages show the frame size.
@@ -47,18 +48,11 @@ protected:
         QApplication::processEvents();
     }
 
-    void Load(std::initializer_list<std::pair<std::string, std::string>> paths) {
-        int n = 0;
-        for (const auto& [points, effect] : paths) {
-            motive.m_PathPoints[static_cast<std::size_t>(n)].SetPathPointString(points);
-            motive.m_PathPoints[static_cast<std::size_t>(n)].Effect = effect;
-            ++n;
-        }
+    void Load(testing::PathRecords paths) {
+        testing::SetPathRecords(motive, paths);
         page.LoadFromRecords();
     }
-    const std::string& Stored(int pathNumber) const {
-        return motive.m_PathPoints[static_cast<std::size_t>(pathNumber - 1)].PathPointString();
-    }
+    const std::string& Stored(int pathNumber) const { return testing::PathRecord(motive, pathNumber).PathPointString(); }
     PathEditorModel& Model() { return page.Model(); }
 
     // The widget pixel of a picture position; the tests pick positions on the pixel grid.
