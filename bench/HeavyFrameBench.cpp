@@ -32,15 +32,15 @@ EffectScene HeavyScene(int scale) {
     es.AddArea(13, AreaEffect::Snow, EffectScene::Rectangle(0, 1000 * s, FrameWidth * s - 1, 1040 * s));
     es.AddArea(14, AreaEffect::Delete, EffectScene::Rectangle(700 * s, 150 * s, 1100 * s, 300 * s));
     es.AddArea(15, AreaEffect::Delete, EffectScene::Rectangle(1400 * s, 200 * s, 1700 * s, 350 * s));
-    es.scene.DeleteSnow[13] = es.scene.HideSmoke[13] = true;
-    es.scene.DeleteBubble[14] = es.scene.HideSnow[14] = true;
+    es.scene.Barriers[13].DeleteSnow = es.scene.Barriers[13].HideSmoke = true;
+    es.scene.Barriers[14].DeleteBubble = es.scene.Barriers[14].HideSnow = true;
 
-    es.scene.SnowCount = 5000;
-    es.scene.SnowAmount = 2000;
-    es.scene.BubbleCount.fill(500);
-    es.scene.BubbleLifetime.fill(60);
-    es.scene.PuffCount.fill(200);
-    es.scene.PuffType.fill(2);
+    es.scene.Snow.Count = 5000;
+    es.scene.Snow.Amount = 2000;
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleCount, 500);
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleLifetime, 60);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffCount, 200);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffType, 2);
     es.Build();
     return es;
 }

@@ -78,8 +78,8 @@ struct HeavyMotif {
         Rectangle(motive, 15, "Delete", 1400, 200, 1700, 350);
         motive.m_PathesSettings[AreaKey(14)] = clsDeleteSetting{.DeleteSnow = true, .HideSmoke = true};
         motive.m_PathesSettings[AreaKey(15)] = clsDeleteSetting{.DeleteBubble = true, .HideSnow = true};
-        motive.m_SnowCount = 5000;
-        motive.m_SnowAmount = 2000;
+        motive.m_Snow.Count = 5000;
+        motive.m_Snow.Amount = 2000;
         motive.m_StdSettingBubble.BubbleCount = 500;
         motive.m_StdSettingBubble.BubbleLifetime = 60;
         motive.m_StdSettingSmoke.PuffCount = 200;

@@ -9,12 +9,12 @@ namespace tidepane {
 std::uint8_t BarrierFlagsOf(const Scene& scene, int areaIndex) {
     const auto i = static_cast<std::size_t>(areaIndex);
     unsigned flags = 0;
-    if (scene.DeleteSnow[i]) flags |= BarrierDeleteSnow;
-    if (scene.DeleteBubble[i]) flags |= BarrierDeleteBubble;
-    if (scene.HideSnow[i]) flags |= BarrierHideSnow;
-    if (scene.HideBubble[i]) flags |= BarrierHideBubble;
-    if (scene.HideSmoke[i]) flags |= BarrierHideSmoke;
-    if (scene.DeleteSmoke[i]) flags |= BarrierDeleteSmoke;
+    if (scene.Barriers[i].DeleteSnow) flags |= BarrierDeleteSnow;
+    if (scene.Barriers[i].DeleteBubble) flags |= BarrierDeleteBubble;
+    if (scene.Barriers[i].HideSnow) flags |= BarrierHideSnow;
+    if (scene.Barriers[i].HideBubble) flags |= BarrierHideBubble;
+    if (scene.Barriers[i].HideSmoke) flags |= BarrierHideSmoke;
+    if (scene.Barriers[i].DeleteSmoke) flags |= BarrierDeleteSmoke;
     return static_cast<std::uint8_t>(flags);
 }
 

@@ -10,37 +10,37 @@ namespace tidepane {
 void BubbleEffect::setup(const Scene& scene, const AreaSlices& bubbleSlices, Random& rnd) {
     scene_ = &scene;
     sprite_ = BlendSprite(BubbleDotPicture());
-    emitters_ = MakeEmitters<clsBubble>(bubbleSlices, Limits::BubbleCount.Max + 1);
+    emitters_ = MakeEmitters<clsBubble>(bubbleSlices, kMaxBubbles);
     for (Emitter& emitter : emitters_) CreateBubbles(emitter, emitter.Particles, rnd);
 }
 
 std::span<const clsBubble> BubbleEffect::Bubbles(int area) const { return ParticlesOf(emitters_, area); }
 
-BubbleParameters BubbleEffect::ParametersOf(const Emitter& emitter) const {
+clsBubbleSetting BubbleEffect::ParametersOf(const Emitter& emitter) const {
     return LimitedBubble(*scene_, scene_->StdBubbleForAll ? 0 : emitter.Area - 1);
 }
 
 void BubbleEffect::CreateBubbles(const Emitter& emitter, std::vector<clsBubble>& bubbles,
                                  Random& rnd) const {
     rnd.Randomize();
-    const BubbleParameters parameters = ParametersOf(emitter);
+    const clsBubbleSetting parameters = ParametersOf(emitter);
     bubbles.clear();
-    for (int number = 0; number <= parameters.Count; ++number) {
+    for (int number = 0; number <= parameters.BubbleCount; ++number) {
         clsBubble& bubble = bubbles.emplace_back();
         bubble.Idx = number;
         Birth(emitter, parameters, bubble, rnd);
     }
 }
 
-void BubbleEffect::Birth(const Emitter& emitter, const BubbleParameters& parameters,
+void BubbleEffect::Birth(const Emitter& emitter, const clsBubbleSetting& parameters,
                          clsBubble& bubble, Random& rnd) const {
     const BirthPoint point = RandomBirthPoint(emitter.Slices, scene_->AreasLeft, scene_->AreasTop,
                                               sprite_.Width() / 2.0, sprite_.Height() / 2.0, rnd);
     bubble.Y = point.Y;
     bubble.X = point.X;
-    const double speed = parameters.Speed;
+    const double speed = parameters.BubbleSpeed;
     bubble.YMov = std::nearbyint(rnd.Rnd() * 2 * speed * 100) / 100 + speed;
-    bubble.LifeTime = parameters.Lifetime - std::floor(rnd.Rnd() * parameters.Lifetime - 1);
+    bubble.LifeTime = parameters.BubbleLifetime - std::floor(rnd.Rnd() * parameters.BubbleLifetime - 1);
     bubble.Transparency = 0;
     bubble.XGrav = 0.0;
     bubble.YGrav = 0.0;
@@ -49,29 +49,29 @@ void BubbleEffect::Birth(const Emitter& emitter, const BubbleParameters& paramet
 void BubbleEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) {
     if (scene_ == nullptr) return;
     for (Emitter& emitter : emitters_) {
-        const BubbleParameters parameters = ParametersOf(emitter);
+        const clsBubbleSetting parameters = ParametersOf(emitter);
         AdvanceEmitter(
-            emitter, static_cast<std::size_t>(parameters.Count) + 1,
+            emitter, static_cast<std::size_t>(parameters.BubbleCount) + 1,
             [&](std::vector<clsBubble>& bubbles) { CreateBubbles(emitter, bubbles, rnd); },
             [&](clsBubble& bubble) { MoveAndDraw(emitter, parameters, bubble, combine, barriers, rnd); });
     }
 }
 
-void BubbleEffect::MoveAndDraw(const Emitter& emitter, const BubbleParameters& parameters,
+void BubbleEffect::MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& parameters,
                                clsBubble& bubble, PixelArray& combine, const BarrierMatrix& barriers,
                                Random& rnd) const {
-    const int turbulence = parameters.Turbulence;
+    const int turbulence = parameters.BubbleTurbulence;
     const double sway = std::nearbyint(
         std::cos(bubble.Y / (50 - 5 * turbulence) + bubble.Idx) * turbulence);
     bubble.X += bubble.XGrav;
     bubble.X += sway;
-    bubble.XGrav = parameters.Gravity != 0 ? bubble.XGrav + parameters.Direction / 10.0
-                                           : static_cast<double>(parameters.Direction);
+    bubble.XGrav = parameters.BubbleGravity ? bubble.XGrav + parameters.BubbleDirection / 10.0
+                                           : static_cast<double>(parameters.BubbleDirection);
     bubble.Y -= bubble.YMov;
     bubble.Y -= bubble.YGrav;
-    bubble.YGrav = parameters.Speed;
-    if (bubble.Transparency < parameters.Transparency) {
-        bubble.Transparency = std::min(bubble.Transparency + 10, parameters.Transparency);
+    bubble.YGrav = parameters.BubbleSpeed;
+    if (bubble.Transparency < parameters.BubbleTransparency) {
+        bubble.Transparency = std::min<std::int32_t>(bubble.Transparency + 10, parameters.BubbleTransparency);
     }
 
     const int width = sprite_.Width();

@@ -50,11 +50,11 @@ public:
 private:
     using Emitter = ParticleEmitter<clsBubble>;
 
-    BubbleParameters ParametersOf(const Emitter& emitter) const;
+    clsBubbleSetting ParametersOf(const Emitter& emitter) const;
     void CreateBubbles(const Emitter& emitter, std::vector<clsBubble>& bubbles, Random& rnd) const;
-    void Birth(const Emitter& emitter, const BubbleParameters& parameters, clsBubble& bubble,
+    void Birth(const Emitter& emitter, const clsBubbleSetting& parameters, clsBubble& bubble,
                Random& rnd) const;
-    void MoveAndDraw(const Emitter& emitter, const BubbleParameters& parameters, clsBubble& bubble,
+    void MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& parameters, clsBubble& bubble,
                      PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) const;
 
     const Scene* scene_ = nullptr;

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "effects/Geometry.h"
+#include "settings/BubbleSetting.h"
+#include "settings/DeleteSetting.h"
+#include "settings/RippleSetting.h"
+#include "settings/SmokeSetting.h"
+#include "settings/SnowSetting.h"
 
 namespace tidepane {
 
@@ -35,6 +40,12 @@ inline constexpr int AreaTableSize = 16;
 template <typename T>
 using AreaTable = std::array<T, AreaTableSize>;
 
+// Sets one field in every entry of a per-area table.
+template <typename Record, typename Field, typename Value>
+void FillField(AreaTable<Record>& table, Field Record::*field, Value value) {
+    for (Record& entry : table) entry.*field = static_cast<Field>(value);
+}
+
 struct Scene {
     // Canvas: the display window's client area in pixels (W x H).
     int CanvasWidth = 0;
@@ -42,12 +53,7 @@ struct Scene {
 
     // Motif-wide values.
     int FrameRate = 25;
-    int SnowCount = 0;
-    int SnowTurbulence = 0;
-    int SnowDirection = 0;
-    int SnowSpeed = 0;
-    int SnowTransparency = 0;
-    int SnowAmount = 0;
+    SnowSetting Snow;  // SnowCount, SnowSpeed, ... of the motif
 
     // Where the picture is drawn on the canvas and the area-point scale factors.
     int PictureWidth = 0;
@@ -76,38 +82,14 @@ struct Scene {
     int WaveAreasRight = 0;
     int WaveAreasBottom = 0;
 
-    // Per-area parameter tables; in shared mode (Std...ForAll) entry 0 serves every area.
-    AreaTable<int> WaveCount{};
-    AreaTable<int> WaveAmp{};
-    AreaTable<int> WaveDirection{};
-    AreaTable<int> WaveFreq{};
-    AreaTable<int> WavePhase{};
-    AreaTable<int> WaveAsc{};
+    // Per-area parameter tables, one settings record per entry: the table WaveCount(i) is
+    // Waves[i].WaveCount, and so on. In shared mode (Std...ForAll) entry 0 serves every area.
+    AreaTable<clsRippleSetting> Waves{};
     AreaTable<std::int32_t> WaveFrame{};       // the wave's frame counter t
     AreaTable<std::int32_t> WaveFrameStart{};  // its value at the start of the motif
-
-    AreaTable<int> BubbleCount{};
-    AreaTable<int> BubbleSpeed{};
-    AreaTable<int> BubbleTurbulence{};
-    AreaTable<int> BubbleDirection{};
-    AreaTable<int> BubbleLifetime{};
-    AreaTable<int> BubbleTransparency{};
-    AreaTable<int> BubbleGravity{};
-
-    AreaTable<int> PuffCount{};
-    AreaTable<int> PuffSpeed{};
-    AreaTable<int> PuffDirection{};
-    AreaTable<int> PuffLifetime{};
-    AreaTable<int> PuffTransparency{};
-    AreaTable<int> PuffType{};
-    AreaTable<int> PuffGravity{};
-
-    AreaTable<bool> DeleteBubble{};
-    AreaTable<bool> DeleteSnow{};
-    AreaTable<bool> DeleteSmoke{};
-    AreaTable<bool> HideBubble{};
-    AreaTable<bool> HideSnow{};
-    AreaTable<bool> HideSmoke{};
+    AreaTable<clsBubbleSetting> Bubbles{};
+    AreaTable<clsSmokeSetting> Puffs{};
+    AreaTable<clsDeleteSetting> Barriers{};
 
     // True when the motif has no per-area settings of that kind: entry 0 then holds the
     // standard setting, used by all areas of the kind.

@@ -14,57 +14,57 @@ void SmokeEffect::setup(const Scene& scene, const AreaSlices& smokeSlices, Rando
     for (int type = 0; type < PuffTypes; ++type) {
         sprites_[static_cast<std::size_t>(type)] = BlendSprite(PuffPicture(type));
     }
-    emitters_ = MakeEmitters<clsPuff>(smokeSlices, Limits::PuffCount.Max + 1);
+    emitters_ = MakeEmitters<clsPuff>(smokeSlices, kMaxPuffs);
     for (Emitter& emitter : emitters_) CreatePuffs(emitter, emitter.Particles, rnd);
 }
 
 std::span<const clsPuff> SmokeEffect::Puffs(int area) const { return ParticlesOf(emitters_, area); }
 
-PuffParameters SmokeEffect::ParametersOf(const Emitter& emitter) const {
+clsSmokeSetting SmokeEffect::ParametersOf(const Emitter& emitter) const {
     return LimitedPuff(*scene_, scene_->StdSmokeForAll ? 0 : emitter.Area - 1);
 }
 
 void SmokeEffect::CreatePuffs(const Emitter& emitter, std::vector<clsPuff>& puffs, Random& rnd) const {
     rnd.Randomize();
-    const PuffParameters parameters = ParametersOf(emitter);
+    const clsSmokeSetting parameters = ParametersOf(emitter);
     puffs.clear();
-    for (int number = 0; number <= parameters.Count; ++number) {
+    for (int number = 0; number <= parameters.PuffCount; ++number) {
         Birth(emitter, parameters, 0, puffs.emplace_back(), rnd);
     }
 }
 
-void SmokeEffect::Birth(const Emitter& emitter, const PuffParameters& parameters, int pictureType,
+void SmokeEffect::Birth(const Emitter& emitter, const clsSmokeSetting& parameters, int pictureType,
                         clsPuff& puff, Random& rnd) const {
     const BirthPoint point =
         RandomBirthPoint(emitter.Slices, scene_->AreasLeft, scene_->AreasTop,
                          SpriteOf(pictureType).Width() / 2.0, SpriteOf(0).Height() / 2.0, rnd);
     puff.Y = point.Y;
     puff.X = point.X;
-    const double speed = parameters.Speed;
+    const double speed = parameters.PuffSpeed;
     puff.YMov = std::nearbyint(rnd.Rnd() * 2 * speed / 2 * 100) / 100 + speed / 2;
     puff.XGrav = 0.0;
     puff.YGrav = 0.0;
-    puff.LifeTime = parameters.Lifetime - std::floor(rnd.Rnd() * parameters.Lifetime - 1);
+    puff.LifeTime = parameters.PuffLifetime - std::floor(rnd.Rnd() * parameters.PuffLifetime - 1);
     puff.Transparency = 0;
-    puff.PuffType = parameters.Type == RandomPuffType ? static_cast<int>(2 * rnd.Rnd()) : parameters.Type;
+    puff.PuffType = parameters.PuffType == RandomPuffType ? static_cast<int>(2 * rnd.Rnd()) : parameters.PuffType;
 }
 
 void SmokeEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) {
     if (scene_ == nullptr) return;
     for (Emitter& emitter : emitters_) {
-        const PuffParameters parameters = ParametersOf(emitter);
+        const clsSmokeSetting parameters = ParametersOf(emitter);
         AdvanceEmitter(
-            emitter, static_cast<std::size_t>(parameters.Count) + 1,
+            emitter, static_cast<std::size_t>(parameters.PuffCount) + 1,
             [&](std::vector<clsPuff>& puffs) { CreatePuffs(emitter, puffs, rnd); },
             [&](clsPuff& puff) { MoveAndDraw(emitter, parameters, puff, combine, barriers, rnd); });
     }
 }
 
-void SmokeEffect::MoveAndDraw(const Emitter& emitter, const PuffParameters& parameters, clsPuff& puff,
+void SmokeEffect::MoveAndDraw(const Emitter& emitter, const clsSmokeSetting& parameters, clsPuff& puff,
                               PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) const {
     puff.X += puff.XGrav;
-    puff.XGrav = parameters.Gravity != 0 ? puff.XGrav + parameters.Direction / 10.0
-                                         : static_cast<double>(parameters.Direction);
+    puff.XGrav = parameters.PuffGravity ? puff.XGrav + parameters.PuffDirection / 10.0
+                                         : static_cast<double>(parameters.PuffDirection);
     puff.Y -= puff.YMov;
 
     const std::uint8_t flags =
@@ -76,7 +76,7 @@ void SmokeEffect::MoveAndDraw(const Emitter& emitter, const PuffParameters& para
             if (puff.Transparency < 1) Birth(emitter, parameters, puff.PuffType, puff, rnd);
         }
     } else {
-        puff.Transparency = std::min(puff.Transparency + 10, parameters.Transparency);
+        puff.Transparency = std::min<std::int32_t>(puff.Transparency + 10, parameters.PuffTransparency);
         puff.LifeTime -= 0.5;
     }
 

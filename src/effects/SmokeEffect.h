@@ -53,12 +53,12 @@ public:
 private:
     using Emitter = ParticleEmitter<clsPuff>;
 
-    PuffParameters ParametersOf(const Emitter& emitter) const;
+    clsSmokeSetting ParametersOf(const Emitter& emitter) const;
     void CreatePuffs(const Emitter& emitter, std::vector<clsPuff>& puffs, Random& rnd) const;
     // Places the puff; the sprite half width is that of pictureType.
-    void Birth(const Emitter& emitter, const PuffParameters& parameters, int pictureType,
+    void Birth(const Emitter& emitter, const clsSmokeSetting& parameters, int pictureType,
                clsPuff& puff, Random& rnd) const;
-    void MoveAndDraw(const Emitter& emitter, const PuffParameters& parameters, clsPuff& puff,
+    void MoveAndDraw(const Emitter& emitter, const clsSmokeSetting& parameters, clsPuff& puff,
                      PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) const;
     const BlendSprite& SpriteOf(int type) const { return sprites_[type == 1 ? 1U : 0U]; }
 

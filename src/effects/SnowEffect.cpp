@@ -21,20 +21,20 @@ void SnowEffect::setup(const Scene& scene, const PixelArray& snowMatrixPixels, R
     sprite_ = BlendSprite(SnowDotPicture());
 
     matrix_.Setup(width_, height_);
-    const SnowParameters snow = LimitedSnow(scene);
-    flakes_.reserve(Limits::SnowCount.Max + 1);
+    const SnowSetting snow = LimitedSnow(scene);
+    flakes_.reserve(kMaxFlakes);
     flakes_.resize(static_cast<std::size_t>(snow.Count) + 1);
     rnd.Randomize();
     StartFlakes(0, snow, rnd);
     settled_.clear();
-    settled_.reserve(Limits::SnowAmount.Max + 1);
+    settled_.reserve(kMaxSettledFlakes);
 
     // The snow areas: every white run of the picture, one cell beyond its right end included.
     ForEachWhiteRun(snowMatrixPixels, [&](int x1, int x2, int y) { matrix_.Fill(x1, x2, y, y, 1); });
     snowAreas_ = matrix_;
 }
 
-void SnowEffect::StartFlakes(std::size_t first, const SnowParameters& snow, Random& rnd) {
+void SnowEffect::StartFlakes(std::size_t first, const SnowSetting& snow, Random& rnd) {
     for (std::size_t i = first; i < flakes_.size(); ++i) {
         SnowFlake& flake = flakes_[i];
         flake.Index = static_cast<std::int32_t>(i);
@@ -46,7 +46,7 @@ void SnowEffect::StartFlakes(std::size_t first, const SnowParameters& snow, Rand
 
 void SnowEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Random& rnd) {
     if (scene_ == nullptr || !active_) return;
-    const SnowParameters snow = LimitedSnow(*scene_);
+    const SnowSetting snow = LimitedSnow(*scene_);
 
     const std::size_t count = static_cast<std::size_t>(snow.Count) + 1;
     if (flakes_.size() != count) {
@@ -72,7 +72,7 @@ bool SnowEffect::Visible(const SnowFlake& flake, const BarrierMatrix& barriers) 
            (barriers.Test(flake.X, flake.Y, sprite_.Width()) & BarrierHideSnow) == 0;
 }
 
-void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowParameters& snow, PixelArray& combine,
+void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArray& combine,
                              const BarrierMatrix& barriers, Random& rnd) {
     const int turbulence = snow.Turbulence;
     flake.X += Nearest(std::cos(flake.Y / static_cast<double>(50 - 5 * turbulence) + flake.Index) *
@@ -81,7 +81,7 @@ void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowParameters& snow, Pixel
     // The low quarter of the indices falls a pixel slower, the high quarter a pixel faster.
     flake.Y += Nearest(flake.Index / (snow.Count / 2.0) - 1) + snow.Speed;
     if (flake.Transparency < snow.Transparency) {
-        flake.Transparency = std::min(flake.Transparency + 10, snow.Transparency);
+        flake.Transparency = std::min<std::int32_t>(flake.Transparency + 10, snow.Transparency);
     }
     if (flake.X > width_ + 32) {
         flake.X = -2;

@@ -64,8 +64,8 @@ public:
     const SnowMatrix& Matrix() const { return matrix_; }
 
 private:
-    void StartFlakes(std::size_t first, const SnowParameters& snow, Random& rnd);
-    void UpdateFlake(SnowFlake& flake, const SnowParameters& snow, PixelArray& combine,
+    void StartFlakes(std::size_t first, const SnowSetting& snow, Random& rnd);
+    void UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArray& combine,
                      const BarrierMatrix& barriers, Random& rnd);
     bool Visible(const SnowFlake& flake, const BarrierMatrix& barriers) const;
     // Offset from Y of the first fully snowed row under the flake, or NotLanded.

@@ -56,9 +56,9 @@ void WaveEffect::setup(Scene& scene, const PixelArray& background, const AreaSli
     table_.Resize(std::max(rows, 1));
 
     for (int index = 0; index < AreaTableSize; ++index) {
-        const WaveParameters wave = LimitedWave(scene, index);
+        const clsRippleSetting wave = LimitedWave(scene, index);
         const auto i = static_cast<std::size_t>(index);
-        scene.WaveFrameStart[i] = WaveCounterStart(wave.Freq, wave.Phase);
+        scene.WaveFrameStart[i] = WaveCounterStart(wave.WaveFreq, wave.WavePhase);
         scene.WaveFrame[i] = scene.WaveFrameStart[i];
     }
 }
@@ -86,9 +86,9 @@ void WaveEffect::ComputeWaves() {
     if (scene_ == nullptr) return;
     for (int index = 0; index < AreaTableSize; ++index) {
         if (scene_->StdWaveForAll ? index > 0 : !IsRipple(*scene_, index)) continue;
-        const WaveParameters wave = LimitedWave(*scene_, index);
+        const clsRippleSetting wave = LimitedWave(*scene_, index);
         std::int32_t& t = scene_->WaveFrame[static_cast<std::size_t>(index)];
-        if (t >= wave.Freq || t < 0) t = 0;
+        if (t >= wave.WaveFreq || t < 0) t = 0;
         const int height = WaveHeight(index);
         if (height >= 0) {
             const std::span<std::int32_t> column = table_.Column(index);

@@ -15,17 +15,17 @@ std::int32_t WaveCounterStart(int freq, int phase) {
     return static_cast<std::int32_t>(std::nearbyint(freq / 10.0 * phase));  // ties to even
 }
 
-int WaveSourceRow(int i, std::int32_t t, const WaveParameters& wave, int H) {
+int WaveSourceRow(int i, std::int32_t t, const clsRippleSetting& wave, int H) {
     double b = i;
-    if (wave.Direction == 0 || wave.Direction == 1) {
-        const int u = wave.Direction == 1 ? i : H - i;
-        const double dampedRows = H / 100.0 * wave.Asc;
+    if (wave.WaveDirection == 0 || wave.WaveDirection == 1) {
+        const int u = wave.WaveDirection == 1 ? i : H - i;
+        const double dampedRows = H / 100.0 * wave.WaveAsc;
         double x = 0.0;
-        if (wave.Amp != 0 && H != 0) x = wave.Count * EightPi * u * u / wave.Amp / H / H;
+        if (wave.WaveAmp != 0 && H != 0) x = wave.WaveCount * EightPi * u * u / wave.WaveAmp / H / H;
         // The counter enters the phase as a 16-bit value.
-        if (wave.Freq != 0) x -= static_cast<std::int16_t>(t) * TwoPi / wave.Freq;
+        if (wave.WaveFreq != 0) x -= static_cast<std::int16_t>(t) * TwoPi / wave.WaveFreq;
         const double ramp = u < dampedRows ? u / dampedRows : 1.0;
-        const double a = std::nearbyint(wave.Amp * std::sin(x));
+        const double a = std::nearbyint(wave.WaveAmp * std::sin(x));
         b = std::nearbyint(a * ramp + i);
     }
     if (b < 0) b = 0;
@@ -33,7 +33,7 @@ int WaveSourceRow(int i, std::int32_t t, const WaveParameters& wave, int H) {
     return static_cast<int>(b);
 }
 
-void WaveFunction(std::int32_t t, const WaveParameters& wave, int H, std::span<std::int32_t> column) {
+void WaveFunction(std::int32_t t, const clsRippleSetting& wave, int H, std::span<std::int32_t> column) {
     const int rows = std::min(H + 1, static_cast<int>(column.size()));
     for (int i = 0; i < rows; ++i) {
         const int b = WaveSourceRow(i, t, wave, H);
@@ -41,7 +41,7 @@ void WaveFunction(std::int32_t t, const WaveParameters& wave, int H, std::span<s
     }
 }
 
-std::vector<WaveLine> WaveCurve(std::int32_t t, const WaveParameters& wave, int H, int pictureHeight) {
+std::vector<WaveLine> WaveCurve(std::int32_t t, const clsRippleSetting& wave, int H, int pictureHeight) {
     std::vector<WaveLine> lines;
     const int middle = static_cast<int>(std::nearbyint(pictureHeight / 2.0));
     // The previous point counts as not yet set while both its coordinates are 0.

@@ -19,10 +19,10 @@ std::int32_t WaveCounterStart(int freq, int phase);
 // Source row b of row i (0 ... H) at frame counter t, clamped to 0 ... H - 1. A parameter of 0
 // that the formula would divide by is taken as "no such term": amplitude 0 or height 0 give
 // no displacement, frequency 0 a wave that stands still.
-int WaveSourceRow(int i, std::int32_t t, const WaveParameters& wave, int H);
+int WaveSourceRow(int i, std::int32_t t, const clsRippleSetting& wave, int H);
 
 // Table mode: column[i] = b for i = 0 ... H, with 1 in place of 0. column must hold H + 1 rows.
-void WaveFunction(std::int32_t t, const WaveParameters& wave, int H, std::span<std::int32_t> column);
+void WaveFunction(std::int32_t t, const clsRippleSetting& wave, int H, std::span<std::int32_t> column);
 
 // One stroke of the preview curve, in pixels of the preview picture.
 struct WaveLine {
@@ -35,6 +35,6 @@ struct WaveLine {
 
 // Drawing mode: the preview draws row i at x = i and y = pictureHeight / 2 + (b - i); a stroke
 // joins two points where y changes. H is the preview's width in pixels.
-std::vector<WaveLine> WaveCurve(std::int32_t t, const WaveParameters& wave, int H, int pictureHeight);
+std::vector<WaveLine> WaveCurve(std::int32_t t, const clsRippleSetting& wave, int H, int pictureHeight);
 
 }  // namespace tidepane

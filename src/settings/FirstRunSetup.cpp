@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/FileFunctions.h"
+#include "settings/EffectParameters.h"
 #include "settings/PendingRegistryValues.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsMotive.h"
@@ -21,14 +22,6 @@ constexpr std::string_view kSampleFolderName = "Themes";
 
 constexpr std::array<std::string_view, 6> kStandardWaveValues = {
     "WaveAmp", "WaveCount", "WaveDirection", "WaveFreq", "WaveAsc", "Framerate"};
-constexpr std::array<std::string_view, 6> kAreaRippleValues = {
-    "Direction", "Count", "Freq", "Phase", "Amp", "Asc"};
-constexpr std::array<std::string_view, 7> kAreaBubbleValues = {
-    "Direction", "Count", "Lifetime", "Speed", "Transparency", "Turbulence", "DirectionGravity"};
-constexpr std::array<std::string_view, 7> kAreaSmokeValues = {
-    "Direction", "Count", "Lifetime", "Speed", "Transparency", "Type", "DirectionGravity"};
-constexpr std::array<std::string_view, 6> kSnowValues = {
-    "Amount", "Count", "Direction", "Speed", "Transparency", "Turbulence"};
 constexpr std::array<std::string_view, 4> kProgramValues = {
     "Language", "MaximizeBackground", "RandomizeBackground", "RestartSec"};
 
@@ -53,10 +46,17 @@ std::string CopyValue(std::string_view machineKey, std::string_view userKey, std
     return text;
 }
 
-template <std::size_t N>
-void CopyValues(std::string_view machineKey, std::string_view userKey,
-                const std::array<std::string_view, N>& names, PendingRegistryValues& pending) {
-    for (const std::string_view name : names) CopyValue(machineKey, userKey, name, pending);
+std::string_view NameOf(std::string_view name) { return name; }
+template <typename Record>
+std::string_view NameOf(const SettingField<Record>& field) {
+    return field.key;
+}
+
+// Copies the named values, or the values of a parameter table's rows.
+template <typename Names>
+void CopyValues(std::string_view machineKey, std::string_view userKey, const Names& names,
+                PendingRegistryValues& pending) {
+    for (const auto& name : names) CopyValue(machineKey, userKey, NameOf(name), pending);
 }
 
 std::string PathPointsName(int pathNumber) {
@@ -92,12 +92,12 @@ void CopyInstalledDefaults(PendingRegistryValues& pending) {
         const std::string machinePath = SubKey(kMachineSettingsKey, pathKey);
         const std::string userPath = SubKey(kSettingsKeyPath, pathKey);
         const std::string effect = CopyValue(machinePath, userPath, "Effect", pending);
-        if (effect == "Ripple") CopyValues(machinePath, userPath, kAreaRippleValues, pending);
-        else if (effect == "Bubble") CopyValues(machinePath, userPath, kAreaBubbleValues, pending);
-        else if (effect == "Smoke") CopyValues(machinePath, userPath, kAreaSmokeValues, pending);
+        if (effect == "Ripple") CopyValues(machinePath, userPath, kRippleParameters, pending);
+        else if (effect == "Bubble") CopyValues(machinePath, userPath, kBubbleParameters, pending);
+        else if (effect == "Smoke") CopyValues(machinePath, userPath, kSmokeParameters, pending);
     }
 
-    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kSettingsKeyPath, "Snow"), kSnowValues, pending);
+    CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kSettingsKeyPath, "Snow"), kSnowParameters, pending);
     CopyValues(kMachineSettingsKey, kSettingsKeyPath, kProgramValues, pending);
 }
 

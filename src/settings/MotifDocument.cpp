@@ -29,7 +29,7 @@ MotifDocument MotifDocumentOf(const clsSettingsMotive& motive, const clssettings
     document.BubblePage = motive.m_StdSettingBubble;
     document.SmokePage = motive.m_StdSettingSmoke;
     document.DeletePage = motive.m_StdSettingDelete;
-    document.Snow = motive.SnowValues();
+    document.Snow = motive.m_Snow;
     document.Framerate = motive.m_Framerate;
     document.TextSettings = {TextSettingOf(texts, "0"), TextSettingOf(texts, "1")};
     document.TextBoxes = {TextBoxOf(texts.m_Textline1), TextBoxOf(texts.m_Textline2)};

@@ -5,7 +5,7 @@
 #include "base/Lists.h"
 #include "settings/MotifDocument.h"
 #include "settings/MotifStore.h"
-#include "settings/SettingFields.h"
+#include "settings/EffectParameters.h"
 #include "settings/StoredValues.h"
 
 namespace tidepane {
@@ -50,13 +50,13 @@ bool WriteTextLine(MotifStore& store, std::string_view section, const clsTextSet
 // own record, else from its page, which then edits the standard settings directly.
 bool WriteStandardSettings(const MotifDocument& document, MotifStore& store) {
     const clsSettingsMotive& motive = document.Motive;
-    return WriteFields(store, "Wave", kRippleFields,
+    return WriteFields(store, "Wave", kRippleParameters,
                        motive.GetRippleSettingsCount() > 0 ? motive.m_StdSettingRipple : document.RipplePage) &&
-           WriteFields(store, "Bubble", kBubbleFields,
+           WriteFields(store, "Bubble", kBubbleParameters,
                        motive.GetBubbleSettingsCount() > 0 ? motive.m_StdSettingBubble : document.BubblePage) &&
-           WriteFields(store, "Smoke", kSmokeFields,
+           WriteFields(store, "Smoke", kSmokeParameters,
                        motive.GetSmokeSettingsCount() > 0 ? motive.m_StdSettingSmoke : document.SmokePage) &&
-           WriteFields(store, "Delete", kDeleteFields,
+           WriteFields(store, "Delete", kBarrierParameters,
                        motive.GetDeleteSettingsCount() > 0 ? motive.m_StdSettingDelete : document.DeletePage);
 }
 
@@ -88,10 +88,10 @@ bool WritePathSection(const MotifDocument& document, MotifStore& store, int path
         return !store.StoresSnowPathAmount() || store.Write(section, "Amount", "");
     }
     if (!store.Write(section, "Effect", effect)) return false;
-    if (effect == "Ripple") return WriteOwnSetting(store, section, settings, pathNumber, kRippleFields);
-    if (effect == "Bubble") return WriteOwnSetting(store, section, settings, pathNumber, kBubbleFields);
-    if (effect == "Smoke") return WriteOwnSetting(store, section, settings, pathNumber, kSmokeFields);
-    if (effect == "Delete") return WriteOwnSetting(store, section, settings, pathNumber, kDeleteFields);
+    if (effect == "Ripple") return WriteOwnSetting(store, section, settings, pathNumber, kRippleParameters);
+    if (effect == "Bubble") return WriteOwnSetting(store, section, settings, pathNumber, kBubbleParameters);
+    if (effect == "Smoke") return WriteOwnSetting(store, section, settings, pathNumber, kSmokeParameters);
+    if (effect == "Delete") return WriteOwnSetting(store, section, settings, pathNumber, kBarrierParameters);
     return true;
 }
 
@@ -101,7 +101,7 @@ bool WriteMotif(const MotifDocument& document, MotifStore& store) {
     if (!WritePointStrings(document, store)) return false;
     if (!WriteTextLine(store, "Text1", document.TextSettings[0], document.TextBoxes[0])) return false;
     if (!WriteTextLine(store, "Text2", document.TextSettings[1], document.TextBoxes[1])) return false;
-    if (!WriteFields(store, "Snow", kSnowFields, document.Snow)) return false;
+    if (!WriteFields(store, "Snow", kSnowParameters, document.Snow)) return false;
     if (!WriteStandardSettings(document, store)) return false;
     for (int n = 1; n <= kPathCount; ++n) {
         if (!WritePathSection(document, store, n)) return false;

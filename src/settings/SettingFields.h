@@ -1,93 +1,96 @@
 #pragma once
-// The stored keys of each settings record, in the order the writers store them. The
-// standard sections ([Wave], [Bubble], [Smoke], [Delete], [Snow]) and the own settings of
-// an area ([Path]n) use the same keys, so one table per record serves readers and writers.
+// The stored values of the settings records, one row each, and the routines that read and
+// write a record through its rows in the order the writers store them. The standard sections
+// and the own settings of an area ([Path]n) use the same keys, so one table per record serves
+// readers and writers. The effects' tables are in EffectParameters.h.
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
-#include "settings/BubbleSetting.h"
-#include "settings/DeleteSetting.h"
 #include "settings/MotifStore.h"
-#include "settings/RippleSetting.h"
-#include "settings/SmokeSetting.h"
-#include "settings/SnowSetting.h"
+#include "settings/ParameterRange.h"
 #include "settings/StoredValues.h"
 #include "settings/TextSetting.h"
 
 namespace tidepane {
 
+// The text-table numbers an editor shows for a parameter (0: none).
+struct EditorTexts {
+    int caption = 0;
+    int lowLabel = 0;   // the label at the slider's low end
+    int highLabel = 0;  // the label at its high end
+    std::array<int, 3> tooltip{};  // lines of the tooltip, joined by line breaks
+};
+
+// One stored value of a settings record. Effect parameters fill every column
+// (EffectParameters.h); the text lines use only the key and the member.
 template <typename Record>
 struct SettingField {
     using Member = std::variant<std::int16_t Record::*, std::int32_t Record::*, bool Record::*>;
-    std::string_view key;
-    Member member;
-    std::string_view standardDefault;  // what a missing value of a standard section reads as
+    std::string_view key{};
+    Member member{};
+    int design = 0;          // a new motif's value; also what a missing standard value reads as
+    ParameterRange page{};   // what the effect page offers
+    std::optional<ParameterRange> toolbox{};  // what the live toolbox offers, when it differs
+    bool clampInScene = true;
     bool wholeNumberInStandard = false;  // [Wave] Asc: the whole text must be a number
+    EditorTexts texts{};
+
+    constexpr ParameterRange ToolboxRange() const { return toolbox.value_or(page); }
+    // Before a scene is built the value is clamped into what either editor offers, so a value
+    // set in the toolbox reaches the scene even where the page stops short of it.
+    constexpr ParameterRange SceneRange() const { return page.Hull(ToolboxRange()); }
+    constexpr bool IsClampedInScene() const { return clampInScene && !IsSwitch(); }
+    constexpr bool IsSwitch() const { return std::holds_alternative<bool Record::*>(member); }
 };
 
-inline constexpr std::array<SettingField<clsRippleSetting>, 6> kRippleFields{{
-    {"Direction", &clsRippleSetting::WaveDirection, "0"},
-    {"Count", &clsRippleSetting::WaveCount, "6"},
-    {"Freq", &clsRippleSetting::WaveFreq, "30"},
-    {"Phase", &clsRippleSetting::WavePhase, "0"},
-    {"Amp", &clsRippleSetting::WaveAmp, "2"},
-    {"Asc", &clsRippleSetting::WaveAsc, "1", true},
-}};
+// The member's value as a whole number (a switch reads 1 or 0).
+template <typename Record>
+constexpr int FieldValue(const SettingField<Record>& field, const Record& record) {
+    return std::visit([&](auto member) { return static_cast<int>(record.*member); }, field.member);
+}
 
-inline constexpr std::array<SettingField<clsBubbleSetting>, 7> kBubbleFields{{
-    {"Count", &clsBubbleSetting::BubbleCount, "50"},
-    {"Direction", &clsBubbleSetting::BubbleDirection, "0"},
-    {"Lifetime", &clsBubbleSetting::BubbleLifetime, "20"},
-    {"Speed", &clsBubbleSetting::BubbleSpeed, "2"},
-    {"Transparency", &clsBubbleSetting::BubbleTransparency, "192"},
-    {"Turbulence", &clsBubbleSetting::BubbleTurbulence, "0"},
-    {"DirectionGravity", &clsBubbleSetting::BubbleGravity, "1"},
-}};
+// Sets the member from a whole number (a switch is on for any value but 0); the number must
+// fit the member.
+template <typename Record>
+constexpr void SetFieldValue(const SettingField<Record>& field, int value, Record& record) {
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_reference_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<Value, bool>) record.*member = value != 0;
+            else record.*member = static_cast<Value>(value);
+        },
+        field.member);
+}
 
-inline constexpr std::array<SettingField<clsSmokeSetting>, 7> kSmokeFields{{
-    {"Count", &clsSmokeSetting::PuffCount, "10"},
-    {"Direction", &clsSmokeSetting::PuffDirection, "0"},
-    {"Lifetime", &clsSmokeSetting::PuffLifetime, "20"},
-    {"Speed", &clsSmokeSetting::PuffSpeed, "4"},
-    {"Transparency", &clsSmokeSetting::PuffTransparency, "192"},
-    {"Type", &clsSmokeSetting::PuffType, "0"},
-    {"DirectionGravity", &clsSmokeSetting::PuffGravity, "1"},
-}};
-
-inline constexpr std::array<SettingField<clsDeleteSetting>, 6> kDeleteFields{{
-    {"DeleteBubble", &clsDeleteSetting::DeleteBubble, "1"},
-    {"DeleteSnow", &clsDeleteSetting::DeleteSnow, "1"},
-    {"DeleteSmoke", &clsDeleteSetting::DeleteSmoke, "1"},
-    {"HideBubble", &clsDeleteSetting::HideBubble, "0"},
-    {"HideSnow", &clsDeleteSetting::HideSnow, "0"},
-    {"HideSmoke", &clsDeleteSetting::HideSmoke, "0"},
-}};
-
-inline constexpr std::array<SettingField<SnowSetting>, 6> kSnowFields{{
-    {"Direction", &SnowSetting::Direction, "0"},
-    {"Count", &SnowSetting::Count, "1000"},
-    {"Speed", &SnowSetting::Speed, "2"},
-    {"Turbulence", &SnowSetting::Turbulence, "4"},
-    {"Transparency", &SnowSetting::Transparency, "192"},
-    {"Amount", &SnowSetting::Amount, "500"},
-}};
+// The row of a table that stores the given member.
+template <typename Record, std::size_t N, typename Value>
+constexpr const SettingField<Record>& FieldOf(const std::array<SettingField<Record>, N>& fields,
+                                              Value Record::*member) {
+    for (const auto& field : fields) {
+        const auto* held = std::get_if<Value Record::*>(&field.member);
+        if (held != nullptr && *held == member) return field;
+    }
+    throw std::logic_error("no row stores this member");
+}
 
 // Timing keys of [Text1] and [Text2]; a missing key leaves the reset value.
 inline constexpr std::array<SettingField<clsTextSetting>, 9> kTextTimingFields{{
-    {"StartDelay", &clsTextSetting::StartDelay, ""},
-    {"Duration", &clsTextSetting::Duration, ""},
-    {"StartTransparency", &clsTextSetting::StartTransparency, ""},
-    {"EndTransparency", &clsTextSetting::EndTransparency, ""},
-    {"StartX", &clsTextSetting::StartX, ""},
-    {"StartY", &clsTextSetting::StartY, ""},
-    {"EndX", &clsTextSetting::endX, ""},
-    {"EndY", &clsTextSetting::EndY, ""},
-    {"AA", &clsTextSetting::AA, ""},
+    {"StartDelay", &clsTextSetting::StartDelay},
+    {"Duration", &clsTextSetting::Duration},
+    {"StartTransparency", &clsTextSetting::StartTransparency},
+    {"EndTransparency", &clsTextSetting::EndTransparency},
+    {"StartX", &clsTextSetting::StartX},
+    {"StartY", &clsTextSetting::StartY},
+    {"EndX", &clsTextSetting::endX},
+    {"EndY", &clsTextSetting::EndY},
+    {"AA", &clsTextSetting::AA},
 }};
 
 // Which defaults a read applies to missing values.
@@ -118,8 +121,10 @@ template <typename Record, std::size_t N>
 void ReadFields(const MotifStore& store, std::string_view section,
                 const std::array<SettingField<Record>, N>& fields, FieldDefaults defaults, Record& record) {
     for (const auto& field : fields) {
-        std::string_view defaultText;
-        if (defaults == FieldDefaults::Standard) defaultText = field.standardDefault;
+        std::string defaultText;
+        if (defaults == FieldDefaults::Standard) {
+            defaultText = field.IsSwitch() ? SwitchText(field.design != 0) : std::to_string(field.design);
+        }
         if (defaults == FieldDefaults::Own && field.key == "DirectionGravity") {
             defaultText = store.OwnGravityDefault();
         }

@@ -1,7 +1,7 @@
 #include "settings/SettingsMotive.h"
 
 #include "settings/MotifLoading.h"
-#include "settings/SettingFields.h"
+#include "settings/EffectParameters.h"
 #include "settings/StoredValues.h"
 
 namespace tidepane {
@@ -41,6 +41,13 @@ std::string PathPointsKey(int pathNumber) {
     return pathNumber == 1 ? std::string("Points") : "Points" + std::to_string(pathNumber);
 }
 
+clsSettingsMotive::clsSettingsMotive()
+    : m_StdSettingRipple(DesignValues(kRippleParameters)),
+      m_StdSettingBubble(DesignValues(kBubbleParameters)),
+      m_StdSettingSmoke(DesignValues(kSmokeParameters)),
+      m_StdSettingDelete(DesignValues(kBarrierParameters)),
+      m_Snow(DesignValues(kSnowParameters)) {}
+
 void clsSettingsMotive::LoadSettings(const std::string& a_IniFile) { LoadFrom(*OpenMotifStore(a_IniFile)); }
 
 void clsSettingsMotive::LoadFrom(const MotifStore& store) {
@@ -55,21 +62,12 @@ void clsSettingsMotive::LoadFrom(const MotifStore& store) {
         m_PathPoints[n - 1].SetPathPointString(store.Read("Path", PathPointsKey(n), ""));
     }
 
-    // Start from the current members, so a value that cannot be converted keeps its member.
-    CopyStandardMembersToRecords();
-    ReadFields(store, "Wave", kRippleFields, FieldDefaults::Standard, m_StdSettingRipple);
-    ReadFields(store, "Bubble", kBubbleFields, FieldDefaults::Standard, m_StdSettingBubble);
-    ReadFields(store, "Smoke", kSmokeFields, FieldDefaults::Standard, m_StdSettingSmoke);
-    ReadFields(store, "Delete", kDeleteFields, FieldDefaults::Standard, m_StdSettingDelete);
-    SnowSetting snow = SnowValues();
-    ReadFields(store, "Snow", kSnowFields, FieldDefaults::Standard, snow);
-    m_SnowDirection = snow.Direction;
-    m_SnowCount = snow.Count;
-    m_SnowSpeed = snow.Speed;
-    m_SnowTurbulence = snow.Turbulence;
-    m_SnowTransparency = snow.Transparency;
-    m_SnowAmount = snow.Amount;
-    CopyStandardRecordsToMembers();
+    // A value that cannot be converted keeps what the record held.
+    ReadFields(store, "Wave", kRippleParameters, FieldDefaults::Standard, m_StdSettingRipple);
+    ReadFields(store, "Bubble", kBubbleParameters, FieldDefaults::Standard, m_StdSettingBubble);
+    ReadFields(store, "Smoke", kSmokeParameters, FieldDefaults::Standard, m_StdSettingSmoke);
+    ReadFields(store, "Delete", kBarrierParameters, FieldDefaults::Standard, m_StdSettingDelete);
+    ReadFields(store, "Snow", kSnowParameters, FieldDefaults::Standard, m_Snow);
 
     m_PathesSettings.clear();
     for (int n = 1; n <= kPathCount; ++n) {
@@ -79,13 +77,13 @@ void clsSettingsMotive::LoadFrom(const MotifStore& store) {
         if (path.Effect.empty() && path.PathPointCount() > 1) path.Effect = "Ripple";
         const std::string key = AreaKey(n);
         if (path.Effect == "Ripple") {
-            ReadOwnSetting(store, section, "Count", kRippleFields, key, m_PathesSettings);
+            ReadOwnSetting(store, section, "Count", kRippleParameters, key, m_PathesSettings);
         } else if (path.Effect == "Bubble") {
-            ReadOwnSetting(store, section, "Count", kBubbleFields, key, m_PathesSettings);
+            ReadOwnSetting(store, section, "Count", kBubbleParameters, key, m_PathesSettings);
         } else if (path.Effect == "Smoke") {
-            ReadOwnSetting(store, section, "Count", kSmokeFields, key, m_PathesSettings);
+            ReadOwnSetting(store, section, "Count", kSmokeParameters, key, m_PathesSettings);
         } else if (path.Effect == "Delete") {
-            ReadOwnSetting(store, section, "DeleteBubble", kDeleteFields, key, m_PathesSettings);
+            ReadOwnSetting(store, section, "DeleteBubble", kBarrierParameters, key, m_PathesSettings);
             if (const auto own = m_PathesSettings.find(key); own != m_PathesSettings.end()) {
                 ApplyOldBarrierRule(store, section, std::get<clsDeleteSetting>(own->second));
             }
@@ -123,52 +121,6 @@ clsSmokeSetting clsSettingsMotive::SmokeSettingOf(int pathNumber) const {
 }
 clsDeleteSetting clsSettingsMotive::DeleteSettingOf(int pathNumber) const {
     return SettingOf(pathNumber, m_StdSettingDelete);
-}
-
-SnowSetting clsSettingsMotive::SnowValues() const {
-    return {m_SnowDirection, m_SnowCount, m_SnowSpeed, m_SnowTurbulence, m_SnowTransparency, m_SnowAmount};
-}
-
-template <typename Pair>
-void clsSettingsMotive::PairStandardMembersWithRecords(Pair pair) {
-    clsRippleSetting& wave = m_StdSettingRipple;
-    pair(m_WaveFreq, wave.WaveFreq);
-    pair(m_WavePhase, wave.WavePhase);
-    pair(m_WaveDirection, wave.WaveDirection);
-    pair(m_WaveCount, wave.WaveCount);
-    pair(m_WaveAmp, wave.WaveAmp);
-    pair(m_WaveAsc, wave.WaveAsc);
-    clsBubbleSetting& bubble = m_StdSettingBubble;
-    pair(m_BubbleSpeed, bubble.BubbleSpeed);
-    pair(m_BubbleLifetime, bubble.BubbleLifetime);
-    pair(m_BubbleDirection, bubble.BubbleDirection);
-    pair(m_BubbleCount, bubble.BubbleCount);
-    pair(m_BubbleTurbulence, bubble.BubbleTurbulence);
-    pair(m_BubbleTransparency, bubble.BubbleTransparency);
-    pair(m_BubbleGravity, bubble.BubbleGravity);
-    clsSmokeSetting& smoke = m_StdSettingSmoke;
-    pair(m_PuffSpeed, smoke.PuffSpeed);
-    pair(m_PuffLifetime, smoke.PuffLifetime);
-    pair(m_PuffDirection, smoke.PuffDirection);
-    pair(m_PuffCount, smoke.PuffCount);
-    pair(m_PuffTransparency, smoke.PuffTransparency);
-    pair(m_PuffType, smoke.PuffType);
-    pair(m_PuffGravity, smoke.PuffGravity);
-    clsDeleteSetting& barrier = m_StdSettingDelete;
-    pair(m_DeleteSnow, barrier.DeleteSnow);
-    pair(m_DeleteBubble, barrier.DeleteBubble);
-    pair(m_DeleteSmoke, barrier.DeleteSmoke);
-    pair(m_HideSnow, barrier.HideSnow);
-    pair(m_HideBubble, barrier.HideBubble);
-    pair(m_HideSmoke, barrier.HideSmoke);
-}
-
-void clsSettingsMotive::CopyStandardMembersToRecords() {
-    PairStandardMembersWithRecords([](const auto& member, auto& field) { field = member; });
-}
-
-void clsSettingsMotive::CopyStandardRecordsToMembers() {
-    PairStandardMembersWithRecords([](auto& member, const auto& field) { member = field; });
 }
 
 }  // namespace tidepane

@@ -41,26 +41,17 @@ public:
     std::array<cPathpoints, kPathCount> m_PathPoints;  // index n - 1 is path n
     PathesSettings m_PathesSettings;
 
-    std::int16_t m_WaveFreq = 30, m_WavePhase = 0, m_WaveDirection = 0, m_WaveCount = 6,
-                 m_WaveAmp = 2, m_WaveAsc = 1;
-    std::int16_t m_BubbleCount = 50, m_BubbleSpeed = 2, m_BubbleTurbulence = 0,
-                 m_BubbleDirection = 0, m_BubbleLifetime = 20, m_BubbleTransparency = 192;
-    bool m_BubbleGravity = true;
-    std::int16_t m_PuffCount = 10, m_PuffSpeed = 4, m_PuffDirection = 0, m_PuffLifetime = 20,
-                 m_PuffTransparency = 192;
-    bool m_PuffGravity = true;
-    std::int16_t m_PuffType = 0;
-    bool m_DeleteBubble = true, m_DeleteSnow = true, m_DeleteSmoke = true;
-    bool m_HideBubble = false, m_HideSnow = false, m_HideSmoke = false;
-    std::int16_t m_SnowDirection = 0, m_SnowCount = 1000, m_SnowSpeed = 2, m_SnowTurbulence = 4,
-                 m_SnowTransparency = 192, m_SnowAmount = 500;
-
+    // The standard setting of each effect, used by every area of it without its own record.
+    // They start at the design values of the effect parameters.
     clsRippleSetting m_StdSettingRipple;
     clsBubbleSetting m_StdSettingBubble;
     clsSmokeSetting m_StdSettingSmoke;
     clsDeleteSetting m_StdSettingDelete;
+    // The snow values; specified as the members m_SnowDirection, m_SnowCount, m_SnowSpeed,
+    // m_SnowTurbulence, m_SnowTransparency and m_SnowAmount.
+    SnowSetting m_Snow;
 
-    clsSettingsMotive() { CopyStandardMembersToRecords(); }
+    clsSettingsMotive();
 
     // A non-empty path loads that profile file, an empty one the current-motif record.
     // LoadMotif (MotifLoading.h) loads the texts from the same reading.
@@ -80,16 +71,7 @@ public:
     clsSmokeSetting SmokeSettingOf(int pathNumber) const;
     clsDeleteSetting DeleteSettingOf(int pathNumber) const;
 
-    // The six snow members as one record.
-    SnowSetting SnowValues() const;
-
-    void CopyStandardMembersToRecords();
-
 private:
-    void CopyStandardRecordsToMembers();
-    // Calls pair(member, field) for every standard member with its field in m_StdSetting*.
-    template <typename Pair>
-    void PairStandardMembersWithRecords(Pair pair);
     std::int32_t CountOwnSettings(const char* effect) const;
     template <typename Setting>
     Setting SettingOf(int pathNumber, const Setting& standard) const;

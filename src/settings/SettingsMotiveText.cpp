@@ -11,12 +11,12 @@ namespace {
 
 // The font keys of [Text1] and [Text2] after "Text" and "FontFace".
 constexpr std::array<SettingField<clsTextline>, 6> kFontFields{{
-    {"FontSize", &clsTextline::FontSize, ""},
-    {"FontUnderline", &clsTextline::FontUnderline, ""},
-    {"FontStrikeOut", &clsTextline::FontStrikeOut, ""},
-    {"FontBold", &clsTextline::FontBold, ""},
-    {"FontItalic", &clsTextline::FontItalic, ""},
-    {"FontColor", &clsTextline::FontColor, ""},
+    {"FontSize", &clsTextline::FontSize},
+    {"FontUnderline", &clsTextline::FontUnderline},
+    {"FontStrikeOut", &clsTextline::FontStrikeOut},
+    {"FontBold", &clsTextline::FontBold},
+    {"FontItalic", &clsTextline::FontItalic},
+    {"FontColor", &clsTextline::FontColor},
 }};
 
 // Values that are missing keep the line's defaults.

@@ -1,5 +1,6 @@
 #pragma once
-// The six snow values of a motif; every snow area of the motif shares them.
+// The six snow values of a motif; every snow area of the motif shares them. A new motif
+// starts with DesignValues(kSnowParameters).
 
 #include <cstdint>
 
@@ -7,11 +8,11 @@ namespace tidepane {
 
 struct SnowSetting {
     std::int16_t Direction = 0;
-    std::int16_t Count = 1000;
-    std::int16_t Speed = 2;
-    std::int16_t Turbulence = 4;
-    std::int16_t Transparency = 192;
-    std::int16_t Amount = 500;
+    std::int16_t Count = 0;
+    std::int16_t Speed = 0;
+    std::int16_t Turbulence = 0;
+    std::int16_t Transparency = 0;
+    std::int16_t Amount = 0;
     bool operator==(const SnowSetting&) const = default;
 };
 

@@ -72,12 +72,12 @@ TEST(BarrierMatrix, AreaOutsideTheCanvasAndUnsetMatrixAreHarmless) {
 
 TEST(BarrierFlagsOf, SumsTheSwitchesOfTheArea) {
     Scene scene;
-    scene.DeleteSnow[2] = true;
-    scene.HideBubble[2] = true;
-    scene.DeleteSmoke[2] = true;
-    scene.DeleteBubble[3] = true;
-    scene.HideSnow[3] = true;
-    scene.HideSmoke[3] = true;
+    scene.Barriers[2].DeleteSnow = true;
+    scene.Barriers[2].HideBubble = true;
+    scene.Barriers[2].DeleteSmoke = true;
+    scene.Barriers[3].DeleteBubble = true;
+    scene.Barriers[3].HideSnow = true;
+    scene.Barriers[3].HideSmoke = true;
     EXPECT_EQ(BarrierFlagsOf(scene, 2), 1 + 8 + 32);
     EXPECT_EQ(BarrierFlagsOf(scene, 3), 2 + 4 + 16);
     EXPECT_EQ(BarrierFlagsOf(scene, 0), 0);

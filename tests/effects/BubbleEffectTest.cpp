@@ -29,8 +29,8 @@ class BubbleTest : public ::testing::Test {
 protected:
     BubbleTest() : es(Width, Height), canvas(Width, Height), rnd(5) {
         es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(30, 80, 50, 90));
-        es.scene.BubbleTurbulence.fill(0);
-        es.scene.BubbleLifetime.fill(150);
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleTurbulence, 0);
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleLifetime, 150);
     }
     void Start() {
         es.Build();
@@ -63,9 +63,9 @@ protected:
 TEST_F(BubbleTest, BubblesAreBornInsideTheirAreaFadedOut) {
     es.AddArea(2, AreaEffect::Bubble, EffectScene::Rectangle(5, 5, 20, 20));
     es.scene.StdBubbleForAll = false;
-    es.scene.BubbleCount[1] = 10;
-    es.scene.BubbleSpeed[0] = 3;
-    es.scene.BubbleLifetime[0] = 40;
+    es.scene.Bubbles[1].BubbleCount = 10;
+    es.scene.Bubbles[0].BubbleSpeed = 3;
+    es.scene.Bubbles[0].BubbleLifetime = 40;
     Start();
     ASSERT_EQ(bubbles.Bubbles(1).size(), 51U);
     EXPECT_EQ(bubbles.Bubbles(2).size(), 11U);
@@ -94,13 +94,13 @@ TEST_F(BubbleTest, WithoutTurbulenceBubblesRiseStraightUpFasterAfterTheirFirstFr
 
 TEST_F(BubbleTest, SidewaysDriftGrowsOnlyWithGravity) {
     struct Case {
-        int gravity;
+        bool gravity;
         double afterThreeFrames;
     };
     // With gravity the drift grows by 0.5 a frame (0, 0.5, 1.0); without it is 5 from frame 2.
-    for (const Case c : {Case{-1, 1.5}, Case{0, 10.0}}) {
-        es.scene.BubbleDirection.fill(5);
-        es.scene.BubbleGravity.fill(c.gravity);
+    for (const Case c : {Case{true, 1.5}, Case{false, 10.0}}) {
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleDirection, 5);
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleGravity, c.gravity);
         Start();
         const std::vector<clsBubble> start = Snapshot();
         Frames(3);
@@ -112,7 +112,7 @@ TEST_F(BubbleTest, SidewaysDriftGrowsOnlyWithGravity) {
 }
 
 TEST_F(BubbleTest, ShortestLifeEndsInTheFifthFrameWithABirthInTheArea) {
-    es.scene.BubbleLifetime.fill(1);
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleLifetime, 1);
     Start();
     for (const clsBubble& b : bubbles.Bubbles(1)) EXPECT_EQ(b.LifeTime, 2.0);
     Frames(4);
@@ -129,7 +129,7 @@ TEST_F(BubbleTest, ShortestLifeEndsInTheFifthFrameWithABirthInTheArea) {
 }
 
 TEST_F(BubbleTest, LowTransparencyIsReachedInThreeFrames) {
-    es.scene.BubbleTransparency.fill(25);
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleTransparency, 25);
     Start();
     for (const int expected : {10, 20, 25, 25}) {
         Frames(1);
@@ -140,7 +140,7 @@ TEST_F(BubbleTest, LowTransparencyIsReachedInThreeFrames) {
 TEST_F(BubbleTest, CountChangeWhileRunningBringsANewFadedOutSetNextFrame) {
     Start();
     Frames(3);
-    es.scene.BubbleCount.fill(20);
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleCount, 20);
     Frames(1);
     ASSERT_EQ(bubbles.Bubbles(1).size(), 21U);
     for (const clsBubble& b : bubbles.Bubbles(1)) {
@@ -163,11 +163,11 @@ TEST_F(BubbleTest, BarrierDeletesOrHidesBubbles) {
         es = fresh;
         es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(30, 80, 50, 90));
         es.AddArea(2, AreaEffect::Delete, EffectScene::Rectangle(0, 40, 79, 50));
-        es.scene.DeleteBubble[1] = c.deletes;
-        es.scene.HideBubble[1] = c.hides;
-        es.scene.BubbleTurbulence.fill(0);
-        es.scene.BubbleLifetime.fill(150);
-        es.scene.BubbleTransparency.fill(255);
+        es.scene.Barriers[1].DeleteBubble = c.deletes;
+        es.scene.Barriers[1].HideBubble = c.hides;
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleTurbulence, 0);
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleLifetime, 150);
+        FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleTransparency, 255);
         Start();
         bool above = false;
         for (int frame = 0; frame < 100; ++frame) {
@@ -187,7 +187,7 @@ TEST_F(BubbleTest, AreaWithoutSlicesEmitsNothing) {
     EffectScene fresh(Width, Height);
     es = fresh;
     es.AddArea(3, AreaEffect::Bubble, {{10, 10}});
-    es.scene.BubbleTransparency.fill(255);
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleTransparency, 255);
     Start();
     EXPECT_TRUE(bubbles.Bubbles(3).empty());
     Frames(10);

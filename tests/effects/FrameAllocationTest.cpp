@@ -36,9 +36,9 @@ TEST(FramePath, AllocatesNothingAfterSetupEvenWhenCountsChange) {
     es.AddArea(3, AreaEffect::Bubble, EffectScene::Rectangle(20, 90, 50, 95));
     es.AddArea(4, AreaEffect::Smoke, EffectScene::Rectangle(100, 80, 140, 90));
     es.AddArea(5, AreaEffect::Delete, EffectScene::Rectangle(60, 10, 90, 30));
-    es.scene.DeleteSnow[4] = es.scene.HideBubble[4] = true;
-    es.scene.SnowAmount = 300;
-    es.scene.PuffType.fill(2);
+    es.scene.Barriers[4].DeleteSnow = es.scene.Barriers[4].HideBubble = true;
+    es.scene.Snow.Amount = 300;
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffType, 2);
     es.Build();
 
     const PixelArray background(160, 120);
@@ -52,13 +52,13 @@ TEST(FramePath, AllocatesNothingAfterSetupEvenWhenCountsChange) {
     };
     countingAllocations = true;
     frames(200);
-    es.scene.SnowCount = 4000;
-    es.scene.BubbleCount.fill(500);
-    es.scene.PuffCount.fill(200);
+    es.scene.Snow.Count = 4000;
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleCount, 500);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffCount, 200);
     frames(100);
-    es.scene.SnowAmount = 100;
-    es.scene.SnowCount = 10;
-    es.scene.BubbleCount.fill(5);
+    es.scene.Snow.Amount = 100;
+    es.scene.Snow.Count = 10;
+    FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleCount, 5);
     frames(20);
     countingAllocations = false;
 

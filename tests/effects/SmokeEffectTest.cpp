@@ -33,7 +33,7 @@ protected:
     void Reset() {
         es = EffectScene(Width, Height);
         es.AddArea(1, AreaEffect::Smoke, EffectScene::Rectangle(80, 170, 120, 180));
-        es.scene.PuffLifetime.fill(150);
+        FillField(es.scene.Puffs, &clsSmokeSetting::PuffLifetime, 150);
     }
     void Start() {
         es.Build();
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(SmokeTest, PuffsAreBornInsideTheirAreaWithHalfToOneAndAHalfTimesTheSpeed) {
-    es.scene.PuffSpeed.fill(6);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffSpeed, 6);
     Start();
     ASSERT_EQ(smoke.Puffs(1).size(), 11U);
     for (const clsPuff& p : smoke.Puffs(1)) {
@@ -79,8 +79,8 @@ TEST_F(SmokeTest, PuffsAreBornInsideTheirAreaWithHalfToOneAndAHalfTimesTheSpeed)
 }
 
 TEST_F(SmokeTest, MixedTypePicksBothPicturesAboutEvenly) {
-    es.scene.PuffCount.fill(200);
-    es.scene.PuffType.fill(2);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffCount, 200);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffType, 2);
     Start();
     const auto tall = std::count_if(smoke.Puffs(1).begin(), smoke.Puffs(1).end(),
                                     [](const clsPuff& p) { return p.PuffType == 1; });
@@ -89,8 +89,8 @@ TEST_F(SmokeTest, MixedTypePicksBothPicturesAboutEvenly) {
 }
 
 TEST_F(SmokeTest, ConstantDriftLeftFromTheSecondFrame) {
-    es.scene.PuffGravity.fill(0);
-    es.scene.PuffDirection.fill(-3);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffGravity, false);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffDirection, -3);
     Start();
     const std::vector<clsPuff> start = Snapshot();
     Frames(2);
@@ -102,7 +102,7 @@ TEST_F(SmokeTest, ConstantDriftLeftFromTheSecondFrame) {
 }
 
 TEST_F(SmokeTest, PuffFadesInLivesFadesOutAndIsBornAgain) {
-    es.scene.PuffLifetime.fill(1);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffLifetime, 1);
     Start();
     // Life 2 lasts four frames of fade-in; then it fades out by 10 a frame and is born again.
     for (const int expected : {10, 20, 30, 40, 30, 20, 10}) {
@@ -121,7 +121,7 @@ TEST_F(SmokeTest, PuffFadesInLivesFadesOutAndIsBornAgain) {
 TEST_F(SmokeTest, CountChangeWhileRunningBringsANewSetNextFrame) {
     Start();
     Frames(2);
-    es.scene.PuffCount.fill(30);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffCount, 30);
     Frames(1);
     ASSERT_EQ(smoke.Puffs(1).size(), 31U);
     for (const clsPuff& p : smoke.Puffs(1)) EXPECT_EQ(p.Transparency, 0);
@@ -137,10 +137,10 @@ TEST_F(SmokeTest, BarrierDeletesOrHidesSmoke) {
         Reset();
         // Cells of rows 61 ... 120: a puff whose top row is there fades out or is not drawn.
         es.AddArea(2, AreaEffect::Delete, EffectScene::Rectangle(0, 60, 199, 119));
-        es.scene.DeleteSmoke[1] = c.deletes;
-        es.scene.HideSmoke[1] = c.hides;
-        es.scene.PuffSpeed.fill(2);
-        es.scene.PuffTransparency.fill(255);
+        es.scene.Barriers[1].DeleteSmoke = c.deletes;
+        es.scene.Barriers[1].HideSmoke = c.hides;
+        FillField(es.scene.Puffs, &clsSmokeSetting::PuffSpeed, 2);
+        FillField(es.scene.Puffs, &clsSmokeSetting::PuffTransparency, 255);
         Start();
         bool reachedTop = false;
         for (int frame = 0; frame < 300; ++frame) {
@@ -157,7 +157,7 @@ TEST_F(SmokeTest, BarrierDeletesOrHidesSmoke) {
 TEST_F(SmokeTest, AreaWithoutSlicesEmitsNothing) {
     es = EffectScene(Width, Height);
     es.AddArea(4, AreaEffect::Smoke, {{50, 50}});
-    es.scene.PuffTransparency.fill(255);
+    FillField(es.scene.Puffs, &clsSmokeSetting::PuffTransparency, 255);
     Start();
     EXPECT_TRUE(smoke.Puffs(4).empty());
     Frames(10);

@@ -26,8 +26,8 @@ bool IsBlack(const PixelArray& pixels, int x, int y) {
 class SnowTest : public ::testing::Test {
 protected:
     SnowTest() : es(Width, Height), canvas(Width, Height), rnd(11) {
-        es.scene.SnowCount = 300;
-        es.scene.SnowAmount = 100;
+        es.scene.Snow.Count = 300;
+        es.scene.Snow.Amount = 100;
     }
 
     void Start() {
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SnowTest, SetupPlacesEveryFlakeAboveTheAreasBottom) {
     for (const int transparency : {192, 255}) {
-        es.scene.SnowTransparency = transparency;
+        es.scene.Snow.Transparency = static_cast<std::int16_t>(transparency);
         es.AddArea(1, AreaEffect::Snow, EffectScene::Rectangle(0, 40, 79, 45));
         Start();
         ASSERT_EQ(snow.Flakes().size(), 301U);
@@ -71,9 +71,9 @@ TEST_F(SnowTest, SetupPlacesEveryFlakeAboveTheAreasBottom) {
 TEST_F(SnowTest, WithoutTurbulenceFlakesFallStraightAndFadeInOverTwentyFrames) {
     AddSnowWithoutGround();
     es.AddArea(2, AreaEffect::Bubble, EffectScene::Rectangle(0, 0, 5, 30));
-    es.scene.SnowTurbulence = 0;
-    es.scene.SnowDirection = 0;
-    es.scene.SnowSpeed = 3;
+    es.scene.Snow.Turbulence = 0;
+    es.scene.Snow.Direction = 0;
+    es.scene.Snow.Speed = 3;
     Start();
     const std::vector<SnowFlake> start(snow.Flakes().begin(), snow.Flakes().end());
     std::vector<bool> restarted(start.size(), false);
@@ -95,10 +95,10 @@ TEST_F(SnowTest, WithoutTurbulenceFlakesFallStraightAndFadeInOverTwentyFrames) {
 TEST_F(SnowTest, SidewaysDriftWrapsAroundTheMatrixMargins) {
     AddSnowWithoutGround();
     es.AddArea(2, AreaEffect::Bubble, EffectScene::Rectangle(0, 0, 5, 50));
-    es.scene.SnowTurbulence = 0;
-    es.scene.SnowSpeed = 2;
+    es.scene.Snow.Turbulence = 0;
+    es.scene.Snow.Speed = 2;
     for (const int direction : {2, -2}) {
-        es.scene.SnowDirection = direction;
+        es.scene.Snow.Direction = static_cast<std::int16_t>(direction);
         Start();
         int wrapped = 0;
         std::vector<SnowFlake> last(snow.Flakes().begin(), snow.Flakes().end());
@@ -123,7 +123,7 @@ TEST_F(SnowTest, SidewaysDriftWrapsAroundTheMatrixMargins) {
 
 TEST_F(SnowTest, NoSnowAreaShowsNoFlakes) {
     es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(10, 10, 30, 30));
-    es.scene.SnowTransparency = 255;
+    es.scene.Snow.Transparency = 255;
     Start();
     Frames(20);
     for (int y = 0; y < Height; ++y) {
@@ -133,8 +133,8 @@ TEST_F(SnowTest, NoSnowAreaShowsNoFlakes) {
 
 TEST_F(SnowTest, SnowSettlesOnTheBandAndPilesUpToTheAmount) {
     es.AddArea(1, AreaEffect::Snow, EffectScene::Rectangle(0, 50, 79, 55));
-    es.scene.SnowCount = 1000;
-    es.scene.SnowAmount = 150;
+    es.scene.Snow.Count = 1000;
+    es.scene.Snow.Amount = 150;
     Start();
     Frames(300);
     ASSERT_EQ(snow.Settled().size(), 150U);
@@ -159,14 +159,14 @@ TEST_F(SnowTest, SnowSettlesOnTheBandAndPilesUpToTheAmount) {
 
 TEST_F(SnowTest, LoweringTheAmountRemovesTheNewestFlakesAndFreesTheirCells) {
     es.AddArea(1, AreaEffect::Snow, EffectScene::Rectangle(0, 50, 79, 55));
-    es.scene.SnowCount = 1000;
-    es.scene.SnowAmount = 160;
+    es.scene.Snow.Count = 1000;
+    es.scene.Snow.Amount = 160;
     Start();
     Frames(400);
     ASSERT_EQ(snow.Settled().size(), 160U);
     const std::vector<clsSnowball> before(snow.Settled().begin(), snow.Settled().end());
 
-    es.scene.SnowAmount = 100;
+    es.scene.Snow.Amount = 100;
     Frames(1);
     const std::vector<clsSnowball> after(snow.Settled().begin(), snow.Settled().end());
     ASSERT_GE(after.size(), 99U);
@@ -205,8 +205,8 @@ TEST_F(SnowTest, LoweringTheAmountRemovesTheNewestFlakesAndFreesTheirCells) {
 TEST_F(SnowTest, DeletingBarrierSendsFlakesBackToTheTop) {
     AddSnowWithoutGround();
     es.AddArea(2, AreaEffect::Delete, EffectScene::Rectangle(0, 20, 79, 30));
-    es.scene.DeleteSnow[1] = true;
-    es.scene.SnowTurbulence = 0;
+    es.scene.Barriers[1].DeleteSnow = true;
+    es.scene.Snow.Turbulence = 0;
     Start();
     for (int frame = 0; frame < 100; ++frame) {
         Frames(1);
@@ -221,8 +221,8 @@ TEST_F(SnowTest, DeletingBarrierSendsFlakesBackToTheTop) {
 TEST_F(SnowTest, HidingBarrierLetsFlakesPassUnseen) {
     AddSnowWithoutGround();
     es.AddArea(2, AreaEffect::Delete, EffectScene::Rectangle(0, 30, 79, 59));
-    es.scene.HideSnow[1] = true;
-    es.scene.SnowTransparency = 255;
+    es.scene.Barriers[1].HideSnow = true;
+    es.scene.Snow.Transparency = 255;
     Start();
     bool seenAbove = false;
     bool passedBelow = false;
@@ -247,7 +247,7 @@ TEST_F(SnowTest, CountChangeWhileRunningKeepsTheOldFlakesAndAddsFadedOnes) {
     Start();
     Frames(30);
     const std::vector<SnowFlake> before(snow.Flakes().begin(), snow.Flakes().end());
-    es.scene.SnowCount = 400;
+    es.scene.Snow.Count = 400;
     Frames(1);
     ASSERT_EQ(snow.Flakes().size(), 401U);
     for (std::size_t i = 301; i < 401; ++i) {
@@ -256,7 +256,7 @@ TEST_F(SnowTest, CountChangeWhileRunningKeepsTheOldFlakesAndAddsFadedOnes) {
         EXPECT_EQ(flake.Transparency, 10);  // started at 0, one frame of fade-in
         EXPECT_LE(flake.Y, 30 + 4);
     }
-    es.scene.SnowCount = 50;
+    es.scene.Snow.Count = 50;
     Frames(1);
     EXPECT_EQ(snow.Flakes().size(), 51U);
     EXPECT_EQ(snow.Flakes()[50].Index, 50);

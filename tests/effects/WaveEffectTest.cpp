@@ -61,10 +61,10 @@ TEST_P(WaveMovesOnlyInsideItsAreas, KeepsTheRestAndShowsRowsOfTheSameColumn) {
     for (const PathPoints& points : c.areas) es.AddArea(area++, AreaEffect::Ripple, points);
     es.AddArea(area, AreaEffect::Bubble, EffectScene::Rectangle(0, 0, 3, 3));
     es.scene.StdWaveForAll = c.shared;
-    es.scene.WaveAmp.fill(10);
-    es.scene.WaveCount.fill(32);
-    es.scene.WaveDirection.fill(c.direction);
-    es.scene.WaveFreq[1] = 7;
+    FillField(es.scene.Waves, &clsRippleSetting::WaveAmp, 10);
+    FillField(es.scene.Waves, &clsRippleSetting::WaveCount, 32);
+    FillField(es.scene.Waves, &clsRippleSetting::WaveDirection, c.direction);
+    es.scene.Waves[1].WaveFreq = 7;
     es.Build();
 
     const PixelArray background = CodedBackground();
@@ -119,7 +119,7 @@ TEST(WaveEffect, StillWaveMovesAPerAreaPictureDownOneRowAndLeavesASharedOneAlone
         EffectScene es(Width, Height);
         es.AddArea(1, AreaEffect::Ripple, EffectScene::Rectangle(10, 5, 50, 35));
         es.scene.StdWaveForAll = shared;
-        es.scene.WaveDirection.fill(2);
+        FillField(es.scene.Waves, &clsRippleSetting::WaveDirection, 2);
         es.Build();
         const PixelArray background = CodedBackground();
         WaveEffect wave;
@@ -142,8 +142,8 @@ TEST(WaveEffect, WritesEveryWaveRowOverWhateverCombineHeld) {
         es.AddArea(1, AreaEffect::Ripple, EffectScene::Rectangle(5, 2, 25, 12));
         es.AddArea(2, AreaEffect::Ripple, {{30, 20}, {55, 25}, {40, 38}});
         es.scene.StdWaveForAll = shared;
-        es.scene.WaveAmp.fill(10);
-        es.scene.WaveCount.fill(32);
+        FillField(es.scene.Waves, &clsRippleSetting::WaveAmp, 10);
+        FillField(es.scene.Waves, &clsRippleSetting::WaveCount, 32);
         es.Build();
         const PixelArray background = CodedBackground();
         WaveEffect wave;
@@ -174,10 +174,10 @@ TEST(WaveEffect, CountersStartAtThePhaseAndTheTableRepeatsAfterAPeriod) {
     es.AddArea(1, AreaEffect::Ripple, EffectScene::Rectangle(5, 5, 25, 30));
     es.AddArea(3, AreaEffect::Ripple, EffectScene::Rectangle(30, 2, 55, 38));
     es.scene.StdWaveForAll = false;
-    es.scene.WavePhase[0] = 5;
-    es.scene.WaveFreq[2] = 25;
-    es.scene.WavePhase[2] = 1;
-    es.scene.WaveAmp.fill(6);
+    es.scene.Waves[0].WavePhase = 5;
+    es.scene.Waves[2].WaveFreq = 25;
+    es.scene.Waves[2].WavePhase = 1;
+    FillField(es.scene.Waves, &clsRippleSetting::WaveAmp, 6);
     es.Build();
     const PixelArray background = CodedBackground();
     WaveEffect wave;

@@ -8,7 +8,14 @@
 namespace tidepane {
 namespace {
 
-std::vector<std::int32_t> Column(std::int32_t t, const WaveParameters& wave, int H) {
+// A wave's parameters in the order the effect pages show them.
+clsRippleSetting Wave(int count, int freq, int amp, int phase, int asc, int direction) {
+    const auto v = [](int value) { return static_cast<std::int16_t>(value); };
+    return {.WaveFreq = v(freq), .WavePhase = v(phase), .WaveDirection = v(direction), .WaveCount = v(count),
+            .WaveAmp = v(amp), .WaveAsc = v(asc)};
+}
+
+std::vector<std::int32_t> Column(std::int32_t t, const clsRippleSetting& wave, int H) {
     std::vector<std::int32_t> column(static_cast<std::size_t>(H) + 1, -7);
     WaveFunction(t, wave, H, column);
     return column;
@@ -17,7 +24,7 @@ std::vector<std::int32_t> Column(std::int32_t t, const WaveParameters& wave, int
 TEST(WaveFunction, KnownRowsOfAWave) {
     // Six waves over 100 rows, amplitude 2: at row 25 the phase is 3/2 pi, so the sine is -1
     // and the row shows the row two above; half a period later (t = 15 of 30) it is +1.
-    const WaveParameters wave{6, 30, 2, 0, 1, 1};
+    const clsRippleSetting wave = Wave(6, 30, 2, 0, 1, 1);
     EXPECT_EQ(WaveSourceRow(25, 0, wave, 100), 23);
     EXPECT_EQ(WaveSourceRow(25, 15, wave, 100), 27);
     // The start row never moves (the damping ramp is 0 there).
@@ -25,7 +32,7 @@ TEST(WaveFunction, KnownRowsOfAWave) {
 }
 
 TEST(WaveFunction, StillWaveShowsEveryRowItselfAndStoresOneForRowZero) {
-    const WaveParameters still{6, 30, 10, 0, 1, 2};
+    const clsRippleSetting still = Wave(6, 30, 10, 0, 1, 2);
     const std::vector<std::int32_t> column = Column(3, still, 20);
     EXPECT_EQ(column[0], 1);
     for (int i = 1; i < 20; ++i) EXPECT_EQ(column[static_cast<std::size_t>(i)], i) << i;
@@ -35,7 +42,7 @@ TEST(WaveFunction, StillWaveShowsEveryRowItselfAndStoresOneForRowZero) {
 TEST(WaveFunction, DampedStartRampsTheDisplacementFromTheStartSide) {
     const int H = 200;
     for (const int direction : {0, 1}) {
-        const WaveParameters wave{32, 30, 10, 0, 100, direction};
+        const clsRippleSetting wave = Wave(32, 30, 10, 0, 100, direction);
         const int start = direction == 1 ? 0 : H;
         for (int t = 0; t < 30; ++t) {
             for (int i = 0; i <= H; ++i) {
@@ -53,20 +60,20 @@ TEST(WaveFunction, DampedStartRampsTheDisplacementFromTheStartSide) {
 TEST(WaveFunction, ZeroParametersFromAHandEditedProfileGiveNoDisplacement) {
     struct Case {
         const char* name;
-        WaveParameters wave;
+        clsRippleSetting wave;
         int H;
     };
     const Case cases[] = {
-        {"amplitude 0", {6, 30, 0, 0, 1, 1}, 50},
-        {"frequency 0, flat wave", {0, 0, 4, 0, 1, 1}, 50},
-        {"all 0", {0, 0, 0, 0, 0, 0}, 50},
+        {"amplitude 0", Wave(6, 30, 0, 0, 1, 1), 50},
+        {"frequency 0, flat wave", Wave(0, 0, 4, 0, 1, 1), 50},
+        {"all 0", Wave(0, 0, 0, 0, 0, 0), 50},
     };
     for (const Case& c : cases) {
         const std::vector<std::int32_t> column = Column(5, c.wave, c.H);
         for (int i = 1; i < c.H; ++i) ASSERT_EQ(column[static_cast<std::size_t>(i)], i) << c.name;
     }
     // Height 0: a single row, stored as 1.
-    EXPECT_EQ(Column(5, {6, 30, 2, 0, 1, 1}, 0), std::vector<std::int32_t>{1});
+    EXPECT_EQ(Column(5, Wave(6, 30, 2, 0, 1, 1), 0), std::vector<std::int32_t>{1});
 }
 
 TEST(WaveFunction, CounterStartIsHalfEvenRoundedPhase) {
@@ -83,7 +90,7 @@ TEST(WaveCurve, StillWaveIsOneStrokeToTheClampedLastRow) {
 }
 
 TEST(WaveCurve, StrokesJoinUpAndFollowTheTable) {
-    const WaveParameters wave{6, 30, 5, 0, 20, 1};
+    const clsRippleSetting wave = Wave(6, 30, 5, 0, 20, 1);
     const int H = 120;
     const int pictureHeight = 21;
     const std::vector<WaveLine> lines = WaveCurve(7, wave, H, pictureHeight);

@@ -28,37 +28,38 @@ TEST(AreaParameters, OwnSettingsOrTheStandardOnes) {
     FillAreaParameters(scene, motive);
 
     EXPECT_EQ(scene.AreaEffects[0], "Bubble");
-    EXPECT_EQ(scene.BubbleCount[0], 77);
-    EXPECT_EQ(scene.BubbleCount[1], 123);
-    EXPECT_EQ(scene.BubbleGravity[0], -1);
-    EXPECT_EQ(scene.BubbleGravity[1], 0);
+    EXPECT_EQ(scene.Bubbles[0].BubbleCount, 77);
+    EXPECT_EQ(scene.Bubbles[1].BubbleCount, 123);
+    EXPECT_TRUE(scene.Bubbles[0].BubbleGravity);
+    EXPECT_FALSE(scene.Bubbles[1].BubbleGravity);
     EXPECT_FALSE(scene.StdBubbleForAll) << "area 2 has its own bubble settings";
     EXPECT_TRUE(scene.StdWaveForAll);
-    EXPECT_EQ(scene.WaveFreq[2], 40);
+    EXPECT_EQ(scene.Waves[2].WaveFreq, 40);
     EXPECT_EQ(scene.WaveFrameStart[2], WaveCounterStart(40, 5));
     EXPECT_EQ(scene.WaveFrameStart[0], WaveCounterStart(40, 5)) << "shared waves use entry 0";
-    EXPECT_TRUE(scene.DeleteSnow[3]);
-    EXPECT_FALSE(scene.DeleteBubble[3]);
-    EXPECT_TRUE(scene.HideBubble[3]);
-    EXPECT_FALSE(scene.HideSnow[3]);
+    EXPECT_TRUE(scene.Barriers[3].DeleteSnow);
+    EXPECT_FALSE(scene.Barriers[3].DeleteBubble);
+    EXPECT_TRUE(scene.Barriers[3].HideBubble);
+    EXPECT_FALSE(scene.Barriers[3].HideSnow);
 }
 
+// A motif without a valid stored frame rate runs at the editor's design value.
 TEST(AreaParameters, OutOfRangeValuesAreClampedBeforeTheSceneIsBuilt) {
     struct Case {
         std::int16_t framerate;
         int expected;
     };
-    for (const Case c : {Case{300, 255}, Case{0, 1}, Case{-5, 1}, Case{25, 25}}) {
+    for (const Case c : {Case{300, 100}, Case{0, 20}, Case{-5, 20}, Case{25, 25}, Case{1, 1}}) {
         clsSettingsMotive motive;
         motive.m_Framerate = c.framerate;
         motive.m_PathPoints[0].Effect = "Ripple";
         motive.m_StdSettingRipple.WaveFreq = 0;  // would divide by zero
-        motive.m_SnowCount = 32000;
+        motive.m_Snow.Count = 32000;
         Scene scene;
         FillAreaParameters(scene, motive);
         EXPECT_EQ(scene.FrameRate, c.expected) << "stored rate " << c.framerate;
-        EXPECT_GT(scene.WaveFreq[0], 0);
-        EXPECT_EQ(scene.SnowCount, 5000);
+        EXPECT_GT(scene.Waves[0].WaveFreq, 0);
+        EXPECT_EQ(scene.Snow.Count, 5000);
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(FrameChanges, ParticlesAndMarksChangeTheWholeCanvas) {
         std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"snow", [this] { Area(2, "Snow", 0, 0, 319, 100); motive.m_SnowCount = 10; }},
+        {"snow", [this] { Area(2, "Snow", 0, 0, 319, 100); motive.m_Snow.Count = 10; }},
         {"bubbles", [this] { Area(2, "Bubble", 20, 20, 100, 100); }},
         {"smoke", [this] { Area(2, "Smoke", 20, 20, 100, 100); }},
     };

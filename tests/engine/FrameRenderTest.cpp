@@ -17,7 +17,7 @@ protected:
         Area(3, "Smoke", 40, 40, 120, 80);
         Area(4, "Snow", 0, 232, 319, 239);
         Area(5, "Ripple", 160, 100, 240, 160);
-        motive.m_SnowCount = 10;
+        motive.m_Snow.Count = 10;
     }
 
     // Share of the pixels of a rectangle painted blue (grey particles may have been added on top).

@@ -41,11 +41,11 @@ TEST_F(CurrentMotifRecordTest, EmptyStoreLoadsDefaultsAndKeepsTheLogoDuration) {
     clsSettingsMotive motive;
     motive.m_LogoDuration = 5;
     motive.m_Framerate = 30;
-    motive.m_WaveAmp = 9;
+    motive.m_StdSettingRipple.WaveAmp = 9;
     motive.LoadSettings("");
     EXPECT_EQ(motive.m_LogoDuration, 5);
     EXPECT_EQ(motive.m_Framerate, 30);
-    EXPECT_EQ(motive.m_WaveAmp, 2);
+    EXPECT_EQ(motive.m_StdSettingRipple.WaveAmp, 2);
     EXPECT_EQ(motive.m_StdSettingRipple, clsSettingsMotive{}.m_StdSettingRipple);
     for (const cPathpoints& path : motive.m_PathPoints) EXPECT_EQ(path.PathPointString(), "");
     clssettingsMotiveText texts;
@@ -95,8 +95,8 @@ TEST_F(CurrentMotifRecordTest, RecordLoadsBackToTheSameMotif) {
     expected.erase("3");
     EXPECT_EQ(motive.m_PathesSettings, expected);
     EXPECT_EQ(motive.m_StdSettingBubble, document.Motive.m_StdSettingBubble);
-    EXPECT_EQ(motive.m_SnowDirection, 1);
-    EXPECT_EQ(motive.m_SnowTransparency, 100);
+    EXPECT_EQ(motive.m_Snow.Direction, 1);
+    EXPECT_EQ(motive.m_Snow.Transparency, 100);
     EXPECT_EQ(motive.m_Framerate, 20);
     EXPECT_EQ(motive.m_LogoDuration, 3);
     EXPECT_EQ(texts.m_Textline1, (clsTextline{"Lake", "Verdana", 18, true, false, true, false, 255}));
@@ -117,7 +117,7 @@ TEST_F(CurrentMotifRecordTest, OwnRecordWithoutGravityReadsFalse) {
     EXPECT_EQ(std::get<clsSmokeSetting>(motive.m_PathesSettings.at("1")), (clsSmokeSetting{.PuffCount = 12}));
     EXPECT_FALSE(motive.m_PathesSettings.contains("2"));
     EXPECT_EQ(motive.m_PathPoints[3].Effect, "Ripple");  // a record without effects
-    EXPECT_TRUE(motive.m_BubbleGravity);                 // the standard setting defaults to true
+    EXPECT_TRUE(motive.m_StdSettingBubble.BubbleGravity);                 // the standard setting defaults to true
 }
 
 TEST_F(CurrentMotifRecordTest, RewritingReplacesEveryPathKey) {

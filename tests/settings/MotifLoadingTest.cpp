@@ -34,7 +34,7 @@ TEST(MotifLoadingTest, MotifAndTextsLoadTogetherAsEachLoadsAlone) {
         textsAlone.LoadSettings(source);
 
         EXPECT_EQ(motive.m_Framerate, 20);
-        EXPECT_EQ(motive.m_SnowCount, 800);
+        EXPECT_EQ(motive.m_Snow.Count, 800);
         EXPECT_EQ(motive.m_PathPoints[2].Effect, "Snow");
         EXPECT_EQ(motive.m_PathesSettings, motiveAlone.m_PathesSettings);
         EXPECT_EQ(motive.m_StdSettingRipple, motiveAlone.m_StdSettingRipple);

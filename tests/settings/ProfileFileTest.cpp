@@ -58,10 +58,10 @@ protected:
 TEST_F(ProfileFileTest, MissingFileLoadsDefaultsAndEmptyPaths) {
     clsSettingsMotive motive;
     motive.m_Framerate = 25;
-    motive.m_WaveCount = 17;
+    motive.m_StdSettingRipple.WaveCount = 17;
     motive.LoadSettings(PathOf("missing.mtp"));
     EXPECT_EQ(motive.m_Framerate, 25);  // no default: stays
-    EXPECT_EQ(motive.m_WaveCount, 6);
+    EXPECT_EQ(motive.m_StdSettingRipple.WaveCount, 6);
     EXPECT_EQ(motive.m_StdSettingRipple.WaveCount, 6);
     for (const cPathpoints& path : motive.m_PathPoints) {
         EXPECT_EQ(path.PathPointCount(), 0);
@@ -121,7 +121,7 @@ TEST_F(ProfileFileTest, BarriersFromBeforeHidingHideWhatTheyDoNotDelete) {
     EXPECT_FALSE(barrier.HideSmoke);
     EXPECT_FALSE(motive.m_PathesSettings.contains("1"));  // empty marker
     EXPECT_EQ(motive.m_StdSettingDelete, (clsDeleteSetting{true, false, true, false, false, true}));
-    EXPECT_FALSE(motive.m_DeleteBubble);
+    EXPECT_FALSE(motive.m_StdSettingDelete.DeleteBubble);
 }
 
 TEST_F(ProfileFileTest, ConvertsStandardValuesAndKeepsMembersThatDoNotFit) {
@@ -132,20 +132,20 @@ TEST_F(ProfileFileTest, ConvertsStandardValuesAndKeepsMembersThatDoNotFit) {
                                    "[Snow]\nCount=2e9\nAmount=100000\nSpeed=7\n");
     clsSettingsMotive motive;
     motive.m_Framerate = 20;
-    motive.m_WaveAsc = 9;
-    motive.m_SnowAmount = 321;
+    motive.m_StdSettingRipple.WaveAsc = 9;
+    motive.m_Snow.Amount = 321;
     motive.LoadSettings(path);
     EXPECT_EQ(motive.m_Framerate, 20);   // out of range
     EXPECT_EQ(motive.m_LogoDuration, 7);
-    EXPECT_EQ(motive.m_WaveFreq, 40);    // halves to even
-    EXPECT_EQ(motive.m_WavePhase, 0);    // no number reads 0
-    EXPECT_EQ(motive.m_WaveCount, 12);   // numeric prefix
-    EXPECT_EQ(motive.m_WaveAsc, 9);      // Asc must be a number as a whole
-    EXPECT_EQ(motive.m_BubbleCount, -5);
-    EXPECT_FALSE(motive.m_BubbleGravity);
-    EXPECT_EQ(motive.m_SnowCount, 2);    // "2e9": prefix 2
-    EXPECT_EQ(motive.m_SnowAmount, 321);
-    EXPECT_EQ(motive.m_SnowSpeed, 7);
+    EXPECT_EQ(motive.m_StdSettingRipple.WaveFreq, 40);    // halves to even
+    EXPECT_EQ(motive.m_StdSettingRipple.WavePhase, 0);    // no number reads 0
+    EXPECT_EQ(motive.m_StdSettingRipple.WaveCount, 12);   // numeric prefix
+    EXPECT_EQ(motive.m_StdSettingRipple.WaveAsc, 9);      // Asc must be a number as a whole
+    EXPECT_EQ(motive.m_StdSettingBubble.BubbleCount, -5);
+    EXPECT_FALSE(motive.m_StdSettingBubble.BubbleGravity);
+    EXPECT_EQ(motive.m_Snow.Count, 2);    // "2e9": prefix 2
+    EXPECT_EQ(motive.m_Snow.Amount, 321);
+    EXPECT_EQ(motive.m_Snow.Speed, 7);
     EXPECT_EQ(motive.m_StdSettingRipple, (clsRippleSetting{40, 0, 0, 12, 2, 9}));
     EXPECT_EQ(motive.m_StdSettingBubble.BubbleCount, -5);
 }
@@ -210,8 +210,8 @@ TEST_F(ProfileFileTest, SavedProfileLoadsBackToTheSameMotif) {
     EXPECT_EQ(motive.m_PathesSettings, expected);
     EXPECT_EQ(motive.m_StdSettingRipple, document.Motive.m_StdSettingRipple);
     EXPECT_EQ(motive.m_StdSettingDelete, document.Motive.m_StdSettingDelete);
-    EXPECT_EQ(motive.m_SnowCount, 800);
-    EXPECT_EQ(motive.m_SnowAmount, 250);
+    EXPECT_EQ(motive.m_Snow.Count, 800);
+    EXPECT_EQ(motive.m_Snow.Amount, 250);
     EXPECT_EQ(motive.m_Framerate, 20);
     EXPECT_EQ(texts.m_Textline1, (clsTextline{"Lake", "Verdana", 18, true, false, true, false, 255}));
     EXPECT_EQ(texts.m_TextSettings.at("0"), (clsTextSetting{10, 200, 2, 15, false, 1, 2, 3, 4}));

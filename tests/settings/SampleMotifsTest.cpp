@@ -155,8 +155,8 @@ TEST(SampleMotifsTest, FirstStartMakesTheInstalledDefaultMotifTheCurrentOne) {
     EXPECT_EQ(current.m_PathesSettings, profile.m_PathesSettings);
     EXPECT_EQ(current.m_StdSettingRipple, profile.m_StdSettingRipple);
     EXPECT_EQ(current.m_Framerate, profile.m_Framerate);
-    EXPECT_EQ(current.m_SnowCount, profile.m_SnowCount);
-    EXPECT_EQ(current.m_SnowAmount, profile.m_SnowAmount);
+    EXPECT_EQ(current.m_Snow.Count, profile.m_Snow.Count);
+    EXPECT_EQ(current.m_Snow.Amount, profile.m_Snow.Amount);
     EXPECT_EQ(ReadRegistryValue("HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings", "Language"), "2");
 }
 

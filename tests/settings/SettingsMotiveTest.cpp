@@ -38,7 +38,6 @@ protected:
         motive.m_PathesSettings["4"] = clsBubbleSetting{.BubbleCount = 9};
         motive.m_PathesSettings["14"] = clsDeleteSetting{.HideSnow = true};
         motive.m_PathesSettings["15"] = clsDeleteSetting{};  // no path 16
-        motive.CopyStandardMembersToRecords();
     }
     clsSettingsMotive motive;
 };
@@ -59,14 +58,14 @@ TEST_F(OwnSettingsTest, AreaUsesItsOwnRecordElseTheStandardOne) {
     EXPECT_EQ(motive.RippleSettingOf(2), motive.m_StdSettingRipple);
 }
 
-TEST(StandardSettingsTest, FreshMotifHoldsTheDefaultsInMembersAndRecords) {
+TEST(StandardSettingsTest, FreshMotifHoldsTheDesignValues) {
     const clsSettingsMotive motive;
     EXPECT_EQ(motive.m_StdSettingRipple, (clsRippleSetting{30, 0, 0, 6, 2, 1}));
     EXPECT_EQ(motive.m_StdSettingBubble, (clsBubbleSetting{2, 20, 0, 50, 0, 192, true}));
     EXPECT_EQ(motive.m_StdSettingSmoke, (clsSmokeSetting{4, 20, 0, 10, 192, 0, true}));
     EXPECT_EQ(motive.m_StdSettingDelete, (clsDeleteSetting{true, true, true, false, false, false}));
-    EXPECT_EQ(motive.m_SnowCount, 1000);
-    EXPECT_EQ(motive.m_SnowAmount, 500);
+    EXPECT_EQ(motive.m_Snow.Count, 1000);
+    EXPECT_EQ(motive.m_Snow.Amount, 500);
     EXPECT_EQ(motive.m_Framerate, 0);
 }
 

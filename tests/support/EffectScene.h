@@ -15,6 +15,7 @@
 #include "effects/PixelArray.h"
 #include "effects/Scene.h"
 #include "effects/Slices.h"
+#include "settings/EffectParameters.h"
 
 namespace tidepane::testing {
 
@@ -24,26 +25,10 @@ public:
         scene.CanvasWidth = width;
         scene.CanvasHeight = height;
         scene.AreaPoints.assign(AreaCount, {});
-        scene.SnowCount = 1000;
-        scene.SnowSpeed = 2;
-        scene.SnowTurbulence = 4;
-        scene.SnowDirection = 0;
-        scene.SnowAmount = 500;
-        scene.SnowTransparency = 192;
-        scene.WaveCount.fill(6);
-        scene.WaveFreq.fill(30);
-        scene.WaveAmp.fill(2);
-        scene.WaveAsc.fill(1);
-        scene.BubbleCount.fill(50);
-        scene.BubbleSpeed.fill(2);
-        scene.BubbleLifetime.fill(20);
-        scene.BubbleTransparency.fill(192);
-        scene.BubbleGravity.fill(-1);
-        scene.PuffCount.fill(10);
-        scene.PuffSpeed.fill(4);
-        scene.PuffLifetime.fill(20);
-        scene.PuffTransparency.fill(192);
-        scene.PuffGravity.fill(-1);
+        scene.Snow = DesignValues(kSnowParameters);
+        scene.Waves.fill(DesignValues(kRippleParameters));
+        scene.Bubbles.fill(DesignValues(kBubbleParameters));
+        scene.Puffs.fill(DesignValues(kSmokeParameters));
     }
 
     static PathPoints Rectangle(int left, int top, int right, int bottom) {
