@@ -1,0 +1,214 @@
+#pragma once
+// SettingsForm: the settings window and motif editor. It owns the working copies of the
+// program settings, the motif and its texts while the user edits them; it loads them from
+// the current-motif record when it opens, loads and saves profiles on request, and writes the
+// record on OK. Cancel and the close box write nothing; closing the window ends the program.
+//
+// Tab 0 (path editor), tabs 1 ... 6 (effect and text pages) and the news panel on the right
+// edge are places the other parts of the editor fill (SetTabPage, NewsPanelPlace); tab 7
+// holds the list bar with the five property pages.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "dialog/BackgroundPainter.h"
+#include "dialog/DialogPrompts.h"
+#include "dialog/IdleWatch.h"
+#include "dialog/MotifPage.h"
+#include "dialog/SettingsBackground.h"
+#include "dialog/SettingsChange.h"
+#include "dialog/SettingsGeneral.h"
+#include "dialog/SettingsMotive.h"
+#include "dialog/SettingsMusic.h"
+#include "dialog/ToolTip.h"
+#include "settings/MotifDocument.h"
+#include "settings/SettingsMotive.h"
+#include "settings/SettingsMotiveText.h"
+#include "settings/SettingsProg.h"
+#include "settings/SkinPalettes.h"
+
+namespace tidepane {
+
+class Sound;
+class SkinBackdrop;
+
+class SettingsForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Tab { TabPathEditor = 0, TabWaves, TabSnow, TabBubbles, TabMystic, TabBarrier, TabText, TabFurther };
+    static constexpr int kTabCount = 8;
+    // The property pages by list-bar item (1 ... 5).
+    enum ListItem { ItemMotive = 1, ItemGeneral, ItemBackground, ItemChange, ItemMusic };
+    static constexpr int kSmallPathPoint = 75;  // twips, menu "Klein"
+    static constexpr int kBigPathPoint = 150;   // twips, menu "Groß"
+
+    // Builds the window and loads the current-motif record into it.
+    SettingsForm(Sound& sound, DialogPrompts& prompts, QWidget* parent = nullptr);
+    ~SettingsForm() override;
+
+    // Working copies, specified under these names.
+    clsSettingsProg SettingsProg;
+    clsSettingsMotive SettingsMotiveAll;
+    clssettingsMotiveText SettingsMotiveText;
+    double ZoomFactor = 1.0;
+    std::int16_t CurrentPath = 0;
+    // Set while the window itself fills controls: change handlers then write nothing back.
+    bool IsLoading = false;
+
+    // --- Operations of the window
+    // OK: writes the current-motif record from what the window shows, stops the music and
+    // closes. When the record cannot be written the user is told and the window stays open.
+    void CommitAndClose();
+    // Cancel: stops the music and closes without writing anything.
+    void CancelAndClose();
+    void ChangeLanguage();
+    void AddTooltips();
+    void RemoveTooltips();
+    // Applies a skin as its menu entry does (any number but 1 ... 4 means Standard).
+    void ApplySkin(std::int32_t skin);
+    // Recolours the skinned controls from the current skin's palette.
+    void SetSkin();
+    // The language menu: 1 German, 2 English, 3 Italian.
+    void ChooseLanguage(std::int32_t language);
+    // The menu "Pfadpunkt-Größe": 0 small, 1 big.
+    void ChoosePathPointSize(std::int32_t size);
+    // Shows the property page of a list-bar item; any other number hides them all.
+    void ShowListItem(int item);
+
+    // The background picture of SettingsProg for a target of this size; unless quiet, a
+    // picture that cannot be loaded is reported (text 56).
+    PaintedBackground PaintBackground(QSize targetSize, bool quiet, QPoint offset = {}, qreal devicePixelRatio = 1.0);
+    void ChooseBackgroundImage();
+    void LoadProfile();
+    // Saves the motif as a profile: asking for the name, or (without the dialog flag) to the
+    // picture's profile when it exists. False when nothing was saved.
+    bool SaveProfile(bool a_bSaveDlg);
+    // Loads the profile SettingsProg.m_BackgroundMTP names into the window.
+    void LoadINI();
+
+    // What OK or a profile save writes: the motif as the pages show it, with the program values.
+    MotifDocument CurrentDocument() const;
+
+    // --- Places for the other parts of the editor
+    // Replaces the placeholder of tab 0 ... 6; the page is told about loaded motifs and asked
+    // for its part of the motif before anything is written.
+    void SetTabPage(int tab, QWidget* page, MotifPage* motifPage);
+    QWidget* TabPage(int tab) const;
+    // The empty container on the right edge where the news panel goes.
+    QWidget& NewsPanelPlace();
+    // Runs at 1000 / frame rate ms while the window is shown and no live preview runs.
+    QTimer& WavePreviewTimer() { return wavePreviewTimer_; }
+    BackgroundPainter& Background() { return background_; }
+    // The size of path handles in twips: 75 or 150.
+    int PathPointSizeTwips() const;
+    std::int32_t Skin() const { return SettingsProg.m_Skin; }
+    std::int32_t CheckedLanguage() const;
+
+    // --- Controls, for the pages and for tests
+    QTabWidget& Tabs() { return SSTab1; }
+    QListWidget& ListBar() { return ListBarSettings; }
+    SettingsMotive& MotivePage() { return *motivePage_; }
+    SettingsGeneral& GeneralPage() { return *generalPage_; }
+    SettingsBackground& BackgroundPage() { return *backgroundPage_; }
+    SettingsChange& ChangePage() { return *changePage_; }
+    SettingsMusic& MusicPage() { return *musicPage_; }
+    QPushButton& OKButton() { return CmdOK; }
+    QPushButton& CancelButton() { return CmdCancel; }
+    QPushButton& LoadProfileButton() { return CmdLoadPath; }
+    QPushButton& SaveProfileButton() { return CmdSavePath; }
+    QPushButton& SaveProfileDirectButton() { return CmdSavePathDirect; }
+    QPushButton& InfoButton() { return Command1; }
+    QPushButton& ChooseBackgroundButton() { return CmdChooseBackgroundImage; }
+    QLineEdit& BackgroundImageBox() { return backgroundImageBox_; }
+    QAction& SkinAction(std::int32_t skin) { return *skinActions_[static_cast<std::size_t>(skin)]; }
+    QAction& LanguageAction(std::int32_t language) { return *languageActions_[static_cast<std::size_t>(language - 1)]; }
+    QAction& SmallPointAction() { return *smallPointAction_; }
+    QAction& BigPointAction() { return *bigPointAction_; }
+    QAction& ShowcaseAction() { return *showcaseAction_; }
+    IdleWatch& Idle() { return idleWatch_; }
+
+    // The tip of the day, unless the user switched it off ("TipOfTheDay" "0").
+    void ShowTipOfTheDayAtStart();
+    void ShowAbout();
+    void ShowTipOfTheDay();
+    void ShowShowcase();
+    void OpenManual();
+
+signals:
+    // The handle size changed through the menu ("Klein" / "Groß").
+    void PathPointSizeChanged(int twips);
+    // After the captions of a new language are set.
+    void LanguageChanged();
+    // The slide show's seconds changed; the text page shows its times in them as well.
+    void RestartSecChanged(int seconds);
+    // After SetSkin: sliders outside the window's own pages take the colours from here.
+    void SkinChanged(const SkinPalette& palette);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenus();
+    void ConnectPages();
+    // The dialog loader: the current-motif record into the working copies and every control.
+    void LoadDialog();
+    void ShowMotifInPages(const MotifDocument& document);
+    void ShowProgramValues();
+    void StoreProgramValues(clsSettingsProg& settings) const;
+    void RebuildListBar();
+    void SetWavePreviewInterval(int framerate);
+    void ShowBackgroundPath();
+    void ReportSaveFailure(const QString& reason);
+    // The motif with the program values, as OK writes it.
+    MotifDocument RecordDocument() const;
+
+    Sound& sound_;
+    DialogPrompts& prompts_;
+    BackgroundPainter background_;
+    clsToolTip tooltips_;
+    IdleWatch idleWatch_;
+    QTimer wavePreviewTimer_;
+    bool closing_ = false;
+
+    SkinBackdrop* backdrop_ = nullptr;
+    QLabel backgroundLabel_;
+    QLineEdit backgroundImageBox_;
+    QPushButton CmdChooseBackgroundImage;
+    QTabWidget SSTab1;
+    std::array<QWidget*, kTabCount> tabPages_{};
+    std::array<MotifPage*, kTabCount> motifPages_{};
+    QListWidget ListBarSettings;
+    SettingsMotive* motivePage_ = nullptr;
+    SettingsGeneral* generalPage_ = nullptr;
+    SettingsBackground* backgroundPage_ = nullptr;
+    SettingsChange* changePage_ = nullptr;
+    SettingsMusic* musicPage_ = nullptr;
+    QWidget PictureAd;
+    QPushButton CmdLoadPath;
+    QPushButton CmdSavePath;
+    QPushButton CmdSavePathDirect;
+    QPushButton CmdOK;
+    QPushButton CmdCancel;
+    QPushButton Command1;
+
+    std::array<QAction*, 5> skinActions_{};
+    std::array<QAction*, 3> languageActions_{};
+    QAction* smallPointAction_ = nullptr;
+    QAction* bigPointAction_ = nullptr;
+    QAction* showcaseAction_ = nullptr;
+    QAction* updateAction_ = nullptr;
+};
+
+}  // namespace tidepane
