@@ -6,11 +6,15 @@
 #include "app/PreviewWindow.h"
 #include "app/RunModeSettings.h"
 #include "app/SingleInstance.h"
+#include "dialog/QtDialogPrompts.h"
+#include "dialog/SettingsForm.h"
 #include "music/Sound.h"
 #include "platform/QtMediaDevice.h"
 #include "base/Trace.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include <iostream>
 
@@ -36,6 +40,7 @@ SaverProgram::SaverProgram(std::unique_ptr<Animation> animation, std::unique_ptr
 
 SaverProgram::~SaverProgram() {
     // The windows go before the animation and the music they use.
+    settings_.reset();
     form_.reset();
     preview_.reset();
 }
@@ -116,9 +121,19 @@ SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
 }
 
 SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
-    Trace("Configuration requested, owner window " + std::to_string(ownerId) +
-          ": the settings window is not available in this program");
-    return Outcome::Ended;
+    Trace("Configuration, owner window " + std::to_string(ownerId));
+    prompts_ = std::make_unique<QtDialogPrompts>();
+    settings_ = std::make_unique<SettingsForm>(*sound_, *prompts_);
+    // The window stays above the host's dialog that asked for it, when that window exists.
+    const auto ownerWindow = static_cast<std::uint32_t>(ownerId);
+    if (ownerId > 0 && XConnection().WindowSize(ownerWindow)) {
+        settingsOwner_.reset(QWindow::fromWinId(ownerWindow));
+        settings_->winId();
+        settings_->windowHandle()->setTransientParent(settingsOwner_.get());
+    }
+    settings_->show();
+    QTimer::singleShot(0, settings_.get(), [form = settings_.get()] { form->ShowTipOfTheDayAtStart(); });
+    return Outcome::Running;
 }
 
 SaverProgram::Outcome SaverProgram::PasswordChange() {

@@ -12,12 +12,16 @@
 
 #include "app/CommandLine.h"
 
+class QWindow;
+
 namespace tidepane {
 
 class Animation;
+class DialogPrompts;
 class DisplayWindowLock;
 class ForeignWindowWatcher;
 class MainForm;
+class SettingsForm;
 class Sound;
 class frmScrPreview;
 
@@ -46,6 +50,7 @@ public:
     Outcome PasswordChange();
 
     MainForm* Form() { return form_.get(); }
+    SettingsForm* Settings() { return settings_.get(); }
 
 private:
     MainForm& CreateForm();
@@ -56,6 +61,9 @@ private:
     std::unique_ptr<MainForm> form_;
     std::unique_ptr<frmScrPreview> preview_;
     std::unique_ptr<ForeignWindowWatcher> previewParent_;
+    std::unique_ptr<DialogPrompts> prompts_;
+    std::unique_ptr<SettingsForm> settings_;
+    std::unique_ptr<QWindow> settingsOwner_;  // the host's dialog the settings window stays above
 };
 
 }  // namespace tidepane

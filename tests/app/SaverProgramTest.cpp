@@ -1,6 +1,7 @@
 #include "app/SaverProgram.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "dialog/SettingsForm.h"
 #include "music/FakeMediaDevice.h"
 #include "music/Sound.h"
 #include "settings/RegistryFunctions.h"
@@ -55,10 +56,22 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
 
 TEST_F(SaverProgramTest, CommandsWithoutADisplayWindow) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"/m"}, {"/x"}, {"-s"}, {"/a"}, {"/c:1234"}, {"-window-id", "junk"}}) {
+         {std::vector<std::string>{"/m"}, {"/x"}, {"-s"}, {"/a"}, {"-window-id", "junk"}}) {
         auto program = MakeProgram();
         EXPECT_EQ(program->Start(arguments, ""), Outcome::Ended) << arguments.front();
         EXPECT_EQ(program->Form(), nullptr) << arguments.front();
+    }
+}
+
+TEST_F(SaverProgramTest, ConfigurationOpensTheSettingsWindow) {
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "0"));
+    // Without an X server the owner window cannot exist: the window opens without one.
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"/c"}, {"/c:1234"}, {"/C", "1234"}}) {
+        auto program = MakeProgram();
+        ASSERT_EQ(program->Start(arguments, ""), Outcome::Running) << arguments.front();
+        ASSERT_NE(program->Settings(), nullptr);
+        EXPECT_TRUE(program->Settings()->isVisible());
+        EXPECT_EQ(program->Form(), nullptr) << "no animation runs";
     }
 }
 
