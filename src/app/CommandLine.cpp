@@ -120,7 +120,7 @@ std::string UsageText() {
            "  (none), /s        run the screen saver full screen (or as a window when\n"
            "                    the setting ModeApplication is not 0)\n"
            "  /m manual         the same, started by hand\n"
-           "  /c[:ID]           configuration\n"
+           "  /c[:ID]           the settings window and motif editor (kept above window ID)\n"
            "  /a                password change (nothing to do on this system)\n"
            "  /p ID             still preview inside the X11 window ID (decimal)\n"
            "  -window-id ID     XScreenSaver: run the animation inside window ID (hex or decimal)\n"

@@ -58,7 +58,7 @@ protected:
 TEST_F(ProgramTest, CommandsWithoutAWindowEndSilently) {
     for (const QStringList& arguments :
          {QStringList{"/x"}, QStringList{"-s"}, QStringList{"/m"}, QStringList{"/M", "auto"},
-          QStringList{"/a"}, QStringList{"/c:1234"}, QStringList{"-window-id"},
+          QStringList{"/a"}, QStringList{"-window-id"},
           QStringList{"-window-id", "junk"}, QStringList{"--version"}}) {
         const Finished finished = RunProgram(arguments, environment);
         EXPECT_EQ(finished.exitCode, 0) << arguments.join(' ').toStdString();
