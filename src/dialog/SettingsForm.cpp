@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "dialog/ListBarIcons.h"
+#include "dialog/PathEditorPage.h"
 #include "dialog/Skins.h"
 #include "dialog/UiText.h"
 #include "dialog/XPSlider.h"
@@ -42,15 +43,33 @@ std::int16_t Int16Of(std::int32_t value) {
         std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-// A tab page the other parts of the editor replace; it names what will be there.
+// A tab page the effect pages replace; it names what will be there.
 QWidget* MakePlaceholderPage(int tab) {
-    static const char* const names[] = {"PathEditorPlaceholder", "WavePagePlaceholder", "SnowPagePlaceholder",
-                                        "BubblePagePlaceholder", "MysticPagePlaceholder", "BarrierPagePlaceholder",
-                                        "TextPagePlaceholder"};
+    static const char* const names[] = {"WavePagePlaceholder",   "SnowPagePlaceholder",    "BubblePagePlaceholder",
+                                        "MysticPagePlaceholder", "BarrierPagePlaceholder", "TextPagePlaceholder"};
     auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(names[tab]));
+    page->setObjectName(QString::fromLatin1(names[tab - SettingsForm::TabWaves]));
     return page;
 }
+
+// Tab 0: the path editor edits the motif's path records itself; the window tells it when a
+// motif was loaded or the picture changed, and takes its zoom-1 point strings for writing.
+class PathEditorMotifPage final : public MotifPage {
+public:
+    explicit PathEditorMotifPage(PathEditorPage& page) : page_(page) {}
+    void ShowDocument(const MotifDocument&) override { page_.LoadFromRecords(); }
+    void StoreDocument(MotifDocument& document) const override {
+        document.PointStrings = page_.Model().PointStringsForWriters();
+    }
+    void BackgroundPictureChanged() override {
+        page_.ResetZoom();
+        page_.RepaintBackground(true);
+    }
+    void ChangeLanguage() override { page_.ChangeLanguage(); }
+
+private:
+    PathEditorPage& page_;
+};
 
 }  // namespace
 
@@ -65,7 +84,6 @@ SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, QWidget* parent
 
     LoadDialog();
     ChangeLanguage();
-    CurrentPath = 0;
     SetWavePreviewInterval(motivePage_->Framerate());
     wavePreviewTimer_.start();
     idleWatch_.Start();
@@ -77,7 +95,15 @@ void SettingsForm::BuildLayout() {
     backdrop_ = new SkinBackdrop(this);
     setCentralWidget(backdrop_);
 
-    for (int tab = 0; tab < TabFurther; ++tab) {
+    pathEditor_ = new PathEditorPage(SettingsMotiveAll);
+    pathEditor_->SetPrompts({[this](const QString& text) { prompts_.ShowMessage(this, text, MessageIcon::Information); },
+                             [this](const QString& text) { return prompts_.AskYesNo(this, text); }});
+    pathEditor_->SetBackgroundSource([this](QSize size, bool quiet) { return PaintBackground(size, quiet).image; });
+    pathEditorMotif_ = std::make_unique<PathEditorMotifPage>(*pathEditor_);
+    tabPages_[TabPathEditor] = pathEditor_;
+    motifPages_[TabPathEditor] = pathEditorMotif_.get();
+    SSTab1.addTab(pathEditor_, QString());
+    for (int tab = TabWaves; tab < TabFurther; ++tab) {
         tabPages_[tab] = MakePlaceholderPage(tab);
         SSTab1.addTab(tabPages_[tab], QString());
     }
@@ -217,6 +243,13 @@ void SettingsForm::ConnectPages() {
     connect(&CmdChooseBackgroundImage, &QPushButton::clicked, this, &SettingsForm::ChooseBackgroundImage);
     connect(&ListBarSettings, &QListWidget::currentRowChanged, this, [this](int row) { ShowListItem(row + 1); });
     connect(&idleWatch_, &IdleWatch::Idle, this, &SettingsForm::ShowShowcase);
+    connect(this, &SettingsForm::PathPointSizeChanged, pathEditor_, &PathEditorPage::SetPathPointSize);
+    connect(&SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        // Back on the path editor, a path is selected again.
+        if (tab != TabPathEditor || pathEditor_->Model().CurrentPath() != -1) return;
+        pathEditor_->Model().SetCurrentPath(0);
+        pathEditor_->Refresh();
+    });
 
     connect(motivePage_, &SettingsMotive::FramerateChange, this, [this](int framerate) {
         SetWavePreviewInterval(framerate);
@@ -407,7 +440,7 @@ void SettingsForm::SetWavePreviewInterval(int framerate) {
 }
 
 void SettingsForm::SetTabPage(int tab, QWidget* page, MotifPage* motifPage) {
-    if (tab < 0 || tab >= TabFurther || !page) return;
+    if (tab < TabWaves || tab >= TabFurther || !page) return;
     const QString caption = SSTab1.tabText(tab);
     QWidget* placeholder = tabPages_[tab];
     SSTab1.removeTab(tab);

@@ -4,8 +4,8 @@
 // the current-motif record when it opens, loads and saves profiles on request, and writes the
 // record on OK. Cancel and the close box write nothing; closing the window ends the program.
 //
-// Tab 0 (path editor), tabs 1 ... 6 (effect and text pages) and the news panel on the right
-// edge are places the other parts of the editor fill (SetTabPage, NewsPanelPlace); tab 7
+// Tab 0 holds the path editor; tabs 1 ... 6 (effect and text pages) and the news panel on the
+// right edge are places the other parts of the editor fill (SetTabPage, NewsPanelPlace); tab 7
 // holds the list bar with the five property pages.
 
 #include <QAction>
@@ -40,6 +40,7 @@
 
 namespace tidepane {
 
+class PathEditorPage;
 class Sound;
 class SkinBackdrop;
 
@@ -61,8 +62,6 @@ public:
     clsSettingsProg SettingsProg;
     clsSettingsMotive SettingsMotiveAll;
     clssettingsMotiveText SettingsMotiveText;
-    double ZoomFactor = 1.0;
-    std::int16_t CurrentPath = 0;
     // Set while the window itself fills controls: change handlers then write nothing back.
     bool IsLoading = false;
 
@@ -101,7 +100,7 @@ public:
     MotifDocument CurrentDocument() const;
 
     // --- Places for the other parts of the editor
-    // Replaces the placeholder of tab 0 ... 6; the page is told about loaded motifs and asked
+    // Replaces the placeholder of tab 1 ... 6; the page is told about loaded motifs and asked
     // for its part of the motif before anything is written.
     void SetTabPage(int tab, QWidget* page, MotifPage* motifPage);
     QWidget* TabPage(int tab) const;
@@ -117,6 +116,7 @@ public:
 
     // --- Controls, for the pages and for tests
     QTabWidget& Tabs() { return SSTab1; }
+    PathEditorPage& PathEditor() { return *pathEditor_; }
     QListWidget& ListBar() { return ListBarSettings; }
     SettingsMotive& MotivePage() { return *motivePage_; }
     SettingsGeneral& GeneralPage() { return *generalPage_; }
@@ -187,6 +187,8 @@ private:
     QLineEdit backgroundImageBox_;
     QPushButton CmdChooseBackgroundImage;
     QTabWidget SSTab1;
+    PathEditorPage* pathEditor_ = nullptr;
+    std::unique_ptr<MotifPage> pathEditorMotif_;
     std::array<QWidget*, kTabCount> tabPages_{};
     std::array<MotifPage*, kTabCount> motifPages_{};
     QListWidget ListBarSettings;

@@ -1,11 +1,9 @@
 #pragma once
-// Text N of the current language as Qt shows it.
+// Text N of the current language as the settings window shows it.
 
 #include <QString>
 
 #include <cstdint>
-
-#include "settings/Texts.h"
 
 namespace tidepane {
 
@@ -13,6 +11,8 @@ namespace tidepane {
 inline constexpr std::int32_t kSettingsNotSavedText = 950;  // the current-motif record
 inline constexpr std::int32_t kProfileNotSavedText = 951;
 
-inline QString UiText(std::int32_t number) { return QString::fromStdString(GetText(number)); }
+// Text N of the current language. The Italian table lacks about a hundred texts; where it has
+// none, the English text shows, so no caption of the window stays empty.
+QString UiText(std::int32_t number);
 
 }  // namespace tidepane

@@ -1,5 +1,6 @@
 #include "dialog/SettingsForm.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QTest>
 
@@ -211,6 +212,27 @@ TEST_F(SettingsFormTest, LanguageSwitchRecaptionsAtOnceAndIsStoredOnlyByOk) {
               QStringLiteral("With this button you can load profiles.\nProfiles contain all settings that can be adjusted \nin the user interface."));
     EXPECT_FALSE(form->LanguageAction(kLanguageGerman).isChecked());
     EXPECT_EQ(ExportedStore(), before);
+}
+
+TEST_F(SettingsFormTest, ItalianShowsEnglishWhereItsTableHasNoText) {
+    form->LanguageAction(kLanguageItalian).trigger();
+    EXPECT_EQ(form->ListBar().item(0)->text(), QStringLiteral("Motive")) << "Italian has no text 259";
+    EXPECT_EQ(form->CancelButton().text(), Text(26)) << "Italian text 26 is its own";
+    EXPECT_NE(Text(26), QStringLiteral("&Cancel"));
+}
+
+TEST_F(SettingsFormTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
+    for (const std::int32_t language : {kLanguageGerman, kLanguageEnglish}) {
+        form->ChooseLanguage(language);
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->isWindow()) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
+                << control->metaObject()->className() << " " << control->objectName().toStdString() << " in "
+                << control->parentWidget()->metaObject()->className();
+        }
+    }
 }
 
 TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
