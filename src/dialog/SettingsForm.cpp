@@ -245,6 +245,8 @@ void SettingsForm::ConnectPages() {
     connect(&idleWatch_, &IdleWatch::Idle, this, &SettingsForm::ShowShowcase);
     connect(this, &SettingsForm::PathPointSizeChanged, pathEditor_, &PathEditorPage::SetPathPointSize);
     connect(&SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        // The music page shows the information of a file typed in meanwhile.
+        if (tab == TabFurther) musicPage_->DisplayMP3Info();
         // Back on the path editor, a path is selected again.
         if (tab != TabPathEditor || pathEditor_->Model().CurrentPath() != -1) return;
         pathEditor_->Model().SetCurrentPath(0);

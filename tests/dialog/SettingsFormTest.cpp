@@ -235,6 +235,19 @@ TEST_F(SettingsFormTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     }
 }
 
+TEST_F(SettingsFormTest, TabOrderFollowsTheLayout) {
+    const std::vector<QWidget*> expected{&form->ChooseBackgroundButton(), &form->Tabs(), &form->LoadProfileButton(),
+                                         &form->SaveProfileButton(), &form->SaveProfileDirectButton(),
+                                         &form->OKButton(), &form->CancelButton(), &form->InfoButton()};
+    std::vector<QWidget*> order;
+    QWidget* widget = &form->BackgroundImageBox();
+    for (int step = 0; step < 1000 && order.size() < expected.size(); ++step) {
+        widget = widget->nextInFocusChain();
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end()) order.push_back(widget);
+    }
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
     auto* page = new QWidget;
     auto* slider = new XPSlider(page);
