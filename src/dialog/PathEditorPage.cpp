@@ -3,10 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -17,14 +15,13 @@
 
 #include "base/UserDecimal.h"
 #include "dialog/PathEditorIcons.h"
+#include "dialog/UiText.h"
 #include "effects/Scene.h"
-#include "settings/Texts.h"
+#include "settings/MotifDocument.h"
 
 namespace tidepane {
 
 namespace {
-
-QString Text(std::int32_t number) { return QString::fromStdString(GetText(number)); }
 
 // A caption without its trailing colon and blanks, as a name to read out.
 QString NameOf(QString caption) {
@@ -37,7 +34,7 @@ QString NameOf(QString caption) {
 // the first tooltip text, names it; the tooltip texts describe it.
 void Describe(QWidget& control, const QString& caption, std::initializer_list<std::int32_t> tooltip) {
     QStringList texts;
-    for (const std::int32_t number : tooltip) texts << Text(number);
+    for (const std::int32_t number : tooltip) texts << UiText(number);
     const QString name = caption.isEmpty() ? NameOf(texts.value(0)) : NameOf(caption);
     control.setToolTip(texts.join(QLatin1Char('\n')));
     control.setAccessibleName(name);
@@ -65,16 +62,8 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-PathEditorPage::PathEditorPage(clsSettingsMotive& motive, QWidget* parent)
-    : QWidget(parent),
-      model_(motive),
-      prompts_{[this](const QString& text) {
-                   QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
-               },
-               [this](const QString& text) {
-                   return QMessageBox::question(this, QGuiApplication::applicationDisplayName(), text,
-                                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-               }} {
+PathEditorPage::PathEditorPage(clsSettingsMotive& motive, DialogPrompts& prompts, QWidget* parent)
+    : QWidget(parent), model_(motive), prompts_(prompts) {
     BuildControls();
     ConnectControls();
     ChangeLanguage();
@@ -229,35 +218,49 @@ void PathEditorPage::ResetZoom() {
     Refresh();
 }
 
+void PathEditorPage::ShowDocument(const MotifDocument&) { LoadFromRecords(); }
+
+void PathEditorPage::StoreDocument(MotifDocument& document) const {
+    document.PointStrings = model_.PointStringsForWriters();
+    for (int n = 0; n < kPathCount; ++n) {
+        document.Motive.m_PathPoints[static_cast<std::size_t>(n)].Effect = model_.Path(n).Tag;
+    }
+}
+
+void PathEditorPage::BackgroundPictureChanged() {
+    ResetZoom();
+    RepaintBackground(true);
+}
+
 void PathEditorPage::ChangeLanguage() {
     for (int tab = 0; tab < filterTabs_->count(); ++tab) {
-        filterTabs_->setTabText(tab, Text(kFilterTabTexts[static_cast<std::size_t>(tab)]));
+        filterTabs_->setTabText(tab, UiText(kFilterTabTexts[static_cast<std::size_t>(tab)]));
     }
-    Describe(*filterTabs_, Text(964), {});
-    Describe(*view_, Text(960), {903, 904});
-    Describe(*hScroll_, Text(961), {});
-    Describe(*vScroll_, Text(962), {});
-    toolsLabel_->setText(Text(110));
-    pathsLabel_->setText(Text(111));
-    effectLabel_->setText(Text(164));
+    Describe(*filterTabs_, UiText(kPathFilterText), {});
+    Describe(*view_, UiText(kPathPictureText), {903, 904});
+    Describe(*hScroll_, UiText(kPathHorizontalScrollText), {});
+    Describe(*vScroll_, UiText(kPathVerticalScrollText), {});
+    toolsLabel_->setText(UiText(110));
+    pathsLabel_->setText(UiText(111));
+    effectLabel_->setText(UiText(164));
     Describe(*tools_[0], QString(), {108, 109});
     Describe(*tools_[1], QString(), {104, 105});
     Describe(*tools_[2], QString(), {106, 107});
     Describe(*zoomIn_, QString(), {89, 90});
     Describe(*zoomOut_, QString(), {91, 92});
-    Describe(*zoomLabel_, Text(963), {});
+    Describe(*zoomLabel_, UiText(kZoomFactorText), {});
     Describe(*newPath_, QString(), {142});
     Describe(*deletePath_, QString(), {101, 102, 103});
     Describe(*resetPaths_, QString(), {159, 102, 103});
     Describe(*undo_, QString(), {161, 162});
-    hidePoints_->setText(Text(2));
-    Describe(*hidePoints_, Text(2), {74, 75});
+    hidePoints_->setText(UiText(2));
+    Describe(*hidePoints_, UiText(2), {74, 75});
     const std::array<std::int32_t, 5> effectTips{187, 188, 208, 229, 224};
     for (std::size_t index = 0; index < effectButtons_.size(); ++index) {
-        effectButtons_[index]->setText(NameOf(Text(kFilterTabTexts[index + 1])));
+        effectButtons_[index]->setText(NameOf(UiText(kFilterTabTexts[index + 1])));
         Describe(*effectButtons_[index], effectButtons_[index]->text(), {effectTips[index]});
     }
-    view_->SetMenuCaptions(Text(3), Text(12));
+    view_->SetMenuCaptions(UiText(3), UiText(12));
 }
 
 void PathEditorPage::Refresh() {
@@ -305,16 +308,18 @@ void PathEditorPage::ScrollBarMoved() {
 }
 
 void PathEditorPage::ShowNotice(PathEditorNotice notice) {
+    QString text;
     switch (notice) {
         case PathEditorNotice::None: return;
-        case PathEditorNotice::PointNotRemoved: prompts_.Inform(Text(40)); return;
-        case PathEditorNotice::PointNotAdded: prompts_.Inform(Text(45) + QLatin1Char('\n') + Text(46)); return;
-        case PathEditorNotice::TooManyPaths: prompts_.Inform(Text(143)); return;
+        case PathEditorNotice::PointNotRemoved: text = UiText(40); break;
+        case PathEditorNotice::PointNotAdded: text = UiText(45) + QLatin1Char('\n') + UiText(46); break;
+        case PathEditorNotice::TooManyPaths: text = UiText(143); break;
     }
+    prompts_.ShowMessage(this, text, MessageIcon::Information);
 }
 
 void PathEditorPage::DeleteAllPaths() {
-    if (!prompts_.Confirm(Text(160))) return;
+    if (!prompts_.AskYesNo(this, UiText(160))) return;
     model_.ResetAllPaths();
     RepaintBackground(false);
     Refresh();

@@ -3,12 +3,12 @@
 // path filter tabs, the tools, the zoom buttons and label, the path buttons, the box that
 // hides the handles and the effect buttons. It edits the path records of one motif.
 
-#include <QString>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
+#include "dialog/DialogPrompts.h"
+#include "dialog/MotifPage.h"
 #include "dialog/PathEditorModel.h"
 #include "dialog/PathEditorView.h"
 
@@ -21,21 +21,15 @@ class QToolButton;
 
 namespace tidepane {
 
-// How the page asks and tells the user; message boxes by default, replaced in tests.
-struct PathEditorPrompts {
-    std::function<void(const QString& text)> Inform;    // information icon, OK
-    std::function<bool(const QString& text)> Confirm;  // question icon, Yes and No; true on Yes
-};
-
-class PathEditorPage : public QWidget {
+class PathEditorPage : public QWidget, public MotifPage {
     Q_OBJECT
 public:
-    explicit PathEditorPage(clsSettingsMotive& motive, QWidget* parent = nullptr);
+    // The page edits the path records of motive and asks and tells the user through prompts.
+    PathEditorPage(clsSettingsMotive& motive, DialogPrompts& prompts, QWidget* parent = nullptr);
 
     PathEditorModel& Model() { return model_; }
     PathEditorView& View() { return *view_; }
 
-    void SetPrompts(PathEditorPrompts prompts) { prompts_ = std::move(prompts); }
     void SetBackgroundSource(PathBackgroundSource source);
     void RepaintBackground(bool quiet);
 
@@ -43,10 +37,16 @@ public:
     void LoadFromRecords();
     // The menu "Pfadpunkt-Größe": 75 or 150 twips.
     void SetPathPointSize(int size);
-    // Back to zoom 1 without scroll range (OK, a new background picture).
+    // Back to zoom 1 without scroll range.
     void ResetZoom();
+
+    // MotifPage: a loaded motif shows its paths; the writers get the zoom-1 point strings and
+    // the effects of the handles; a new background picture starts at zoom 1.
+    void ShowDocument(const MotifDocument& document) override;
+    void StoreDocument(MotifDocument& document) const override;
+    void BackgroundPictureChanged() override;
     // Captions, tooltips, accessible names and descriptions in the current language.
-    void ChangeLanguage();
+    void ChangeLanguage() override;
     // Shows the model's state in every control and redraws.
     void Refresh();
 
@@ -79,7 +79,7 @@ private:
     void DeleteAllPaths();
 
     PathEditorModel model_;
-    PathEditorPrompts prompts_;
+    DialogPrompts& prompts_;
     // Set while the page itself moves the scroll bars (specified as ZoomBusy).
     bool zoomBusy_ = false;
 

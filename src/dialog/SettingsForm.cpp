@@ -52,25 +52,6 @@ QWidget* MakePlaceholderPage(int tab) {
     return page;
 }
 
-// Tab 0: the path editor edits the motif's path records itself; the window tells it when a
-// motif was loaded or the picture changed, and takes its zoom-1 point strings for writing.
-class PathEditorMotifPage final : public MotifPage {
-public:
-    explicit PathEditorMotifPage(PathEditorPage& page) : page_(page) {}
-    void ShowDocument(const MotifDocument&) override { page_.LoadFromRecords(); }
-    void StoreDocument(MotifDocument& document) const override {
-        document.PointStrings = page_.Model().PointStringsForWriters();
-    }
-    void BackgroundPictureChanged() override {
-        page_.ResetZoom();
-        page_.RepaintBackground(true);
-    }
-    void ChangeLanguage() override { page_.ChangeLanguage(); }
-
-private:
-    PathEditorPage& page_;
-};
-
 }  // namespace
 
 SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, QWidget* parent)
@@ -95,13 +76,11 @@ void SettingsForm::BuildLayout() {
     backdrop_ = new SkinBackdrop(this);
     setCentralWidget(backdrop_);
 
-    pathEditor_ = new PathEditorPage(SettingsMotiveAll);
-    pathEditor_->SetPrompts({[this](const QString& text) { prompts_.ShowMessage(this, text, MessageIcon::Information); },
-                             [this](const QString& text) { return prompts_.AskYesNo(this, text); }});
+    // Tab 0: the path editor edits the motif's path records itself.
+    pathEditor_ = new PathEditorPage(SettingsMotiveAll, prompts_);
     pathEditor_->SetBackgroundSource([this](QSize size, bool quiet) { return PaintBackground(size, quiet).image; });
-    pathEditorMotif_ = std::make_unique<PathEditorMotifPage>(*pathEditor_);
     tabPages_[TabPathEditor] = pathEditor_;
-    motifPages_[TabPathEditor] = pathEditorMotif_.get();
+    motifPages_[TabPathEditor] = pathEditor_;
     SSTab1.addTab(pathEditor_, QString());
     for (int tab = TabWaves; tab < TabFurther; ++tab) {
         tabPages_[tab] = MakePlaceholderPage(tab);

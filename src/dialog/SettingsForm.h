@@ -188,7 +188,6 @@ private:
     QPushButton CmdChooseBackgroundImage;
     QTabWidget SSTab1;
     PathEditorPage* pathEditor_ = nullptr;
-    std::unique_ptr<MotifPage> pathEditorMotif_;
     std::array<QWidget*, kTabCount> tabPages_{};
     std::array<MotifPage*, kTabCount> motifPages_{};
     QListWidget ListBarSettings;

@@ -24,6 +24,7 @@
 
 #include "dialog/PathRecords.h"
 #include "settings/Texts.h"
+#include "FakePrompts.h"
 
 // Test names and messages show the frame size.
 void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
@@ -38,11 +39,6 @@ protected:
     void SetUp() override {
         SetLanguage(kLanguageGerman);
         page.ChangeLanguage();
-        page.SetPrompts({[this](const QString& text) { messages.push_back(text); },
-                         [this](const QString& text) {
-                             messages.push_back(text);
-                             return answer;
-                         }});
         page.View().setFixedSize(GetParam());
         page.show();
         QApplication::processEvents();
@@ -97,9 +93,17 @@ protected:
     void Key(int key) { QTest::keyClick(&page.View(), static_cast<Qt::Key>(key)); }
 
     clsSettingsMotive motive;
-    PathEditorPage page{motive};
-    std::vector<QString> messages;
-    bool answer = true;
+    testing::FakePrompts prompts;
+    PathEditorPage page{motive, prompts};
+    // The texts of the messages shown, all with the information icon.
+    std::vector<QString> Messages() const {
+        std::vector<QString> texts;
+        for (const auto& message : prompts.messages) {
+            EXPECT_EQ(message.icon, MessageIcon::Information);
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
 };
 
 TEST_P(PathEditorPageTest, DragAtZoomTwoKeepsEveryUntouchedPoint) {
@@ -135,18 +139,18 @@ TEST_P(PathEditorPageTest, ContextMenusAddAndRemovePoints) {
           {"2000,2000;2500,2000;2300,2600", "Ripple"}});
     ChooseFromMenu(At({900, 300}), page.View().AddPointMenu());
     EXPECT_EQ(Stored(1), "500,0;802,202;1000,500;500,1000;0,500");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(prompts.messages.empty());
 
     ChooseFromMenu(Centre(2, 1), page.View().RemovePointMenu());
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages.back(), QStringLiteral("Nicht alle Punkte können gelöscht werden"));
+    ASSERT_EQ(Messages().size(), 1U);
+    EXPECT_EQ(Messages().back(), QStringLiteral("Nicht alle Punkte können gelöscht werden"));
     EXPECT_EQ(Model().CurrentPath(), 2);
 
     // Inside the square beside its top edge: no edge of a square has a box with an inside.
     Click(Centre(1, 0));
     ChooseFromMenu(At({600, 165}), page.View().AddPointMenu());
-    ASSERT_EQ(messages.size(), 2U);
-    EXPECT_EQ(messages.back(), QStringLiteral("Es konnte kein Punkt hinzugefügt werden.\n"
+    ASSERT_EQ(Messages().size(), 2U);
+    EXPECT_EQ(Messages().back(), QStringLiteral("Es konnte kein Punkt hinzugefügt werden.\n"
                                               "Neue Punkte können nur zwischen zwei bestehenden eingefügt werden."));
     EXPECT_EQ(Model().Path(1).Count(), 4);
 
@@ -169,7 +173,7 @@ TEST_P(PathEditorPageTest, KeysMoveAndRemoveTheSelectedPoint) {
     EXPECT_EQ(Stored(1), "100,100;1000,120;900,900");
     Click(Centre(0, 0));
     Key(Qt::Key_Delete);
-    EXPECT_EQ(messages.size(), 1U);
+    EXPECT_EQ(Messages().size(), 1U);
 }
 
 TEST_P(PathEditorPageTest, SnowTabShowsSnowPathsAndMakesSnowPaths) {
@@ -192,12 +196,11 @@ TEST_P(PathEditorPageTest, SnowTabShowsSnowPathsAndMakesSnowPaths) {
 
 TEST_P(PathEditorPageTest, DeleteAllAsksFirst) {
     Load({{kFourPoints, "Ripple"}, {"2000,2000;2500,2000;2300,2600", "Snow"}});
-    answer = false;
     QTest::mouseClick(&page.ResetPathsButton(), Qt::LeftButton);
     EXPECT_EQ(Stored(2), "2000,2000;2500,2000;2300,2600");
-    answer = true;
+    prompts.answerYes = true;
     QTest::mouseClick(&page.ResetPathsButton(), Qt::LeftButton);
-    EXPECT_EQ(messages.back(), QStringLiteral("Wirklich alle Pfade löschen?"));
+    EXPECT_EQ(prompts.questions.back(), QStringLiteral("Wirklich alle Pfade löschen?"));
     EXPECT_EQ(Stored(1), "2498,1668;2298,2068;2698,2068");
     EXPECT_EQ(Stored(2), "");
     QTest::mouseClick(&page.DeletePathButton(), Qt::LeftButton);
