@@ -2,9 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -54,6 +54,44 @@ QToolButton* NewToolButton(QWidget* parent, const QIcon& icon, bool checkable = 
     return button;
 }
 
+// The picture frame with its scroll bars along its right and bottom edges: the frame as large
+// as the space allows at its designed shape, centred across and at the top.
+class PictureFrameLayout final : public QLayout {
+public:
+    PictureFrameLayout(QWidget* view, QWidget* horizontal, QWidget* vertical) {
+        setContentsMargins(0, 0, 0, 0);
+        for (QWidget* widget : {view, horizontal, vertical}) addWidget(widget);
+    }
+    ~PictureFrameLayout() override {
+        while (QLayoutItem* item = PictureFrameLayout::takeAt(0)) delete item;
+    }
+    void addItem(QLayoutItem* item) override { items_.append(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    }
+    QSize sizeHint() const override { return items_[0]->sizeHint() + Bars(); }
+    QSize minimumSize() const override { return items_[0]->minimumSize() + Bars(); }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        const QSize bars = Bars();
+        const PathViewTransform fit(rect.width() - bars.width(), rect.height() - bars.height());
+        const int width = static_cast<int>(fit.FrameWidth());
+        const int height = static_cast<int>(fit.FrameHeight());
+        const int left = rect.x() + (rect.width() - width - bars.width()) / 2;
+        items_[0]->setGeometry(QRect(left, rect.y(), width, height));
+        items_[1]->setGeometry(QRect(left, rect.y() + height, width, bars.height()));
+        items_[2]->setGeometry(QRect(left + width, rect.y(), bars.width(), height));
+    }
+
+private:
+    // The width of the vertical bar and the height of the horizontal one.
+    QSize Bars() const { return {items_[2]->sizeHint().width(), items_[1]->sizeHint().height()}; }
+
+    QList<QLayoutItem*> items_;
+};
+
 QLabel* NewLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -82,14 +120,10 @@ void PathEditorPage::BuildControls() {
         bar->setPageStep(1);
     }
 
-    auto* frame = new QGridLayout;
+    auto* frame = new QVBoxLayout;
     frame->setSpacing(0);
-    frame->addWidget(filterTabs_, 0, 0, 1, 2);
-    frame->addWidget(view_, 1, 0);
-    frame->addWidget(vScroll_, 1, 1);
-    frame->addWidget(hScroll_, 2, 0);
-    frame->setRowStretch(1, 1);
-    frame->setColumnStretch(0, 1);
+    frame->addWidget(filterTabs_);
+    frame->addLayout(new PictureFrameLayout(view_, hScroll_, vScroll_), 1);
 
     toolsLabel_ = NewLabel(this);
     tools_ = {NewToolButton(this, MagnifierIcon(true), true), NewToolButton(this, HandIcon(), true),
