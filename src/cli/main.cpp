@@ -1,5 +1,6 @@
 // The tidepane tool: settings-store maintenance from the command line, one subcommand per file.
 
+#include "cli/NewsServiceCommand.h"
 #include "cli/ProfileCommand.h"
 #include "cli/RegCommand.h"
 #include "cli/SnapshotCommand.h"
@@ -15,6 +16,7 @@ constexpr Subcommand kSubcommands[] = {
     {"reg", kRegUsage, RunRegCommand},
     {"profile", kProfileUsage, RunProfileCommand},
     {"snapshot", kSnapshotUsage, RunSnapshotCommand},
+    {"news-service", kNewsServiceUsage, RunNewsServiceCommand},
 };
 
 int Main(std::span<const std::string_view> arguments) {
