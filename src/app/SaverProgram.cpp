@@ -9,11 +9,11 @@
 #include "dialog/QtDialogPrompts.h"
 #include "dialog/SettingsForm.h"
 #include "music/Sound.h"
+#include "platform/QtHttp.h"
 #include "platform/QtMediaDevice.h"
 #include "base/Trace.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QWindow>
 
 #include <iostream>
@@ -123,7 +123,8 @@ SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
 SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
     Trace("Configuration, owner window " + std::to_string(ownerId));
     prompts_ = std::make_unique<QtDialogPrompts>();
-    settings_ = std::make_unique<SettingsForm>(*sound_, *prompts_);
+    http_ = std::make_unique<QtHttp>();
+    settings_ = std::make_unique<SettingsForm>(*sound_, *prompts_, *http_);
     // The window stays above the host's dialog that asked for it, when that window exists.
     const auto ownerWindow = static_cast<std::uint32_t>(ownerId);
     if (ownerId > 0 && XConnection().WindowSize(ownerWindow)) {
@@ -132,7 +133,6 @@ SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
         settings_->windowHandle()->setTransientParent(settingsOwner_.get());
     }
     settings_->show();
-    QTimer::singleShot(0, settings_.get(), [form = settings_.get()] { form->ShowTipOfTheDayAtStart(); });
     return Outcome::Running;
 }
 

@@ -20,6 +20,7 @@ class Animation;
 class DialogPrompts;
 class DisplayWindowLock;
 class ForeignWindowWatcher;
+class Http;
 class MainForm;
 class SettingsForm;
 class Sound;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<frmScrPreview> preview_;
     std::unique_ptr<ForeignWindowWatcher> previewParent_;
     std::unique_ptr<DialogPrompts> prompts_;
+    std::unique_ptr<Http> http_;
     std::unique_ptr<SettingsForm> settings_;
     std::unique_ptr<QWindow> settingsOwner_;  // the host's dialog the settings window stays above
 };

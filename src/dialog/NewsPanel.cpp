@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/SpecialFolders.h"
+#include "dialog/DialogPrompts.h"
 #include "dialog/NewsPanelAddresses.h"
 #include "dialog/NewsPanelEntries.h"
 #include "dialog/NewsPanelOverlay.h"
@@ -19,7 +20,6 @@
 #include "dialog/NewsPanelStore.h"
 #include "dialog/Twips.h"
 #include "platform/Http.h"
-#include "platform/Shell.h"
 #include "settings/Texts.h"
 
 namespace tidepane {
@@ -90,10 +90,10 @@ QPixmap SlotPicture(std::size_t slot, const std::string& entries) {
 
 }  // namespace
 
-NewsPanel::NewsPanel(Http& http, Shell& shell, QWidget* parent)
+NewsPanel::NewsPanel(Http& http, DialogPrompts& prompts, QWidget* parent)
     : QWidget(parent),
       http_(http),
-      shell_(shell),
+      prompts_(prompts),
       caption_(new QLabel(QStringLiteral("Information"), this)),
       box_(new QWidget(this)),
       connection_(new QLabel(box_)),
@@ -144,7 +144,7 @@ void NewsPanel::LayOut() {
 
 void NewsPanel::SetOverlayHost(QWidget* pathEditorPage) {
     delete overlay_;
-    overlay_ = pathEditorPage ? new NewsPanelOverlay(pathEditorPage) : nullptr;
+    overlay_ = pathEditorPage ? new NewsPanelOverlay(pathEditorPage, prompts_) : nullptr;
     LayOut();
 }
 
@@ -229,10 +229,10 @@ void NewsPanel::CaptionSlot(const Slot& slot, std::size_t index) {
 void NewsPanel::OnSlotClicked(std::size_t index) {
     const SlotAction action = ActionOf(slots_.at(index).entries);
     switch (action.kind) {
-    case SlotAction::Kind::OpenAddress: shell_.OpenAddress(action.address); break;
+    case SlotAction::Kind::OpenAddress: prompts_.OpenUrl(QUrl(QString::fromStdString(action.address))); break;
     case SlotAction::Kind::OpenManual: emit manualRequested(); break;
     case SlotAction::Kind::OpenMotifFolder:
-        shell_.OpenAddress(QUrl::fromLocalFile(QString::fromStdString(MotifFolder())).toString().toStdString());
+        prompts_.OpenUrl(QUrl::fromLocalFile(QString::fromStdString(MotifFolder())));
         break;
     case SlotAction::Kind::OpenAbout: emit aboutRequested(); break;
     case SlotAction::Kind::Nothing: break;
@@ -287,7 +287,7 @@ void NewsPanel::RunDailyCheck() {
 }
 
 void NewsPanel::FinishCheck() {
-    if (TipOfTheDayDue()) emit tipOfTheDayDue();
+    emit tipOfTheDayDue();
     if (overlay_) overlay_->hide();
     emit checkFinished();
 }
@@ -295,7 +295,7 @@ void NewsPanel::FinishCheck() {
 void NewsPanel::OpenUpdatePage() {
     const std::string address =
         UpdatePageAddress(ServiceAddress(), CurrentLanguage(), QApplication::applicationVersion().toStdString());
-    if (!address.empty()) shell_.OpenAddress(address);
+    if (!address.empty()) prompts_.OpenUrl(QUrl(QString::fromStdString(address)));
 }
 
 }  // namespace tidepane

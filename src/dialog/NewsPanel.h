@@ -6,9 +6,10 @@
 //
 // The host (the settings window) places the panel, calls Start at its load, gives it the
 // path editor's tab page for the waiting overlay, and answers the requests for the manual,
-// the About window and the tips window. The network and the desktop's address opener come
-// in as ports, so tests can watch both.
+// the About window and the tips window. The network comes in as a port and addresses open
+// through the dialog prompts, so tests can watch both.
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,7 +25,7 @@ namespace tidepane {
 class Http;
 class NewsPanelOverlay;
 class NewsRefresh;
-class Shell;
+class DialogPrompts;
 
 class NewsPanel : public QWidget {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
     // The daily check starts this long after Start.
     static constexpr int kCheckDelayMs = 2000;
 
-    NewsPanel(Http& http, Shell& shell, QWidget* parent = nullptr);
+    NewsPanel(Http& http, DialogPrompts& prompts, QWidget* parent = nullptr);
     ~NewsPanel() override;
 
     // The path editor's tab page, on whose middle the waiting overlay lies. Without one the
@@ -76,8 +77,8 @@ public:
 signals:
     void manualRequested();
     void aboutRequested();
-    // The check of the day wants the tips window (the stored switch says so); the host
-    // opens it modally.
+    // The day's check has come to the tips window; the host opens it modally when the
+    // user's switch "TipOfTheDay" allows it.
     void tipOfTheDayDue();
     void checkFinished();
 
@@ -103,12 +104,12 @@ private:
     int Scaled(int twips) const;
 
     Http& http_;
-    Shell& shell_;
+    DialogPrompts& prompts_;
     QLabel* caption_;           // LabelAd
     QWidget* box_;              // PictureAd
     QLabel* connection_;        // LabelConnection
     QPushButton* dontCheckToday_;  // LabelConnectionHelp
-    NewsPanelOverlay* overlay_ = nullptr;  // PictureUpdate, on the path editor's page
+    QPointer<NewsPanelOverlay> overlay_;  // PictureUpdate, on the path editor's page
     std::vector<Slot> slots_;   // slots_[0] holds BtnAd(0), which always exists
     QTimer timer_;              // AdTimer
     NewsRefresh* refresh_ = nullptr;

@@ -1,21 +1,13 @@
 #include "dialog/NewsPanelOverlay.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 
+#include "dialog/DialogPrompts.h"
+
 namespace tidepane {
-
-namespace {
-
-void WarnInGerman(QWidget* parent, const char* text) {
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(), QString::fromUtf8(text));
-}
-
-}  // namespace
 
 void DrawTransparent(QImage& destination, const QImage& background, const QImage& source, QRect sourceRect,
                      QPoint at, QRgb transparent) {
@@ -33,10 +25,12 @@ void DrawTransparent(QImage& destination, const QImage& background, const QImage
     painter.drawImage(at, work);
 }
 
-QImage CaptureBehind(QWidget& target, const QImage& overlay) {
+QImage CaptureBehind(QWidget& target, const QImage& overlay, DialogPrompts& prompts) {
     QWidget* behind = target.parentWidget();
     if (!behind) {
-        WarnInGerman(&target, "Die Abmessungen des Formulars konnten nicht bestimmt werden.");
+        // German in every language, as the other messages of the screen capture.
+        prompts.ShowMessage(&target, QStringLiteral("Die Abmessungen des Formulars konnten nicht bestimmt werden."),
+                            MessageIcon::Warning);
         return {};
     }
     const bool wasVisible = target.isVisible();
@@ -44,7 +38,7 @@ QImage CaptureBehind(QWidget& target, const QImage& overlay) {
     const QPixmap still = behind->grab(target.geometry());
     target.setVisible(wasVisible);
     if (still.isNull()) {
-        WarnInGerman(&target, "Das Snapshot konnte nicht erstellt werden.");
+        prompts.ShowMessage(&target, QStringLiteral("Das Snapshot konnte nicht erstellt werden."), MessageIcon::Warning);
         return {};
     }
     QImage image = still.toImage().convertToFormat(QImage::Format_RGB32);
@@ -65,7 +59,8 @@ QImage OverlayFramePicture(QSize size) {
     return picture;
 }
 
-NewsPanelOverlay::NewsPanelOverlay(QWidget* host) : QWidget(host), label_(new QLabel(this)) {
+NewsPanelOverlay::NewsPanelOverlay(QWidget* host, DialogPrompts& prompts)
+    : QWidget(host), prompts_(prompts), label_(new QLabel(this)) {
     hide();
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
@@ -86,7 +81,7 @@ void NewsPanelOverlay::SetText(const QString& text) {
 
 void NewsPanelOverlay::ShowOver(const QString& text) {
     SetText(text);
-    still_ = CaptureBehind(*this, OverlayFramePicture((QSizeF(size()) * devicePixelRatioF()).toSize()));
+    still_ = CaptureBehind(*this, OverlayFramePicture((QSizeF(size()) * devicePixelRatioF()).toSize()), prompts_);
     if (still_.isNull()) return;
     show();
     raise();

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
 #include "settings/StoredValues.h"
 
 namespace tidepane {
@@ -47,13 +46,6 @@ void StoreSlots(const std::vector<std::string>& entriesTexts) {
         key.values.push_back({SlotValueName(slot), entriesTexts[slot - 1]});
     }
     WriteRegistryTree({key});
-}
-
-bool TipOfTheDayDue() {
-    const std::string text = ReadRegistryValue(kSettingsKeyPath, "TipOfTheDay");
-    std::int32_t number = 0;
-    ReadInteger(text, number);
-    return text.empty() || number == 1;
 }
 
 }  // namespace tidepane

@@ -34,8 +34,4 @@ std::vector<std::string> CachedSlots();
 // Stores the slots as "SlotMax" and "Slot1" …
 void StoreSlots(const std::vector<std::string>& entriesTexts);
 
-// True when the tips window is to open with the daily check: the user's "TipOfTheDay" is 1
-// or empty.
-bool TipOfTheDayDue();
-
 }  // namespace tidepane

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "dialog/ListBarIcons.h"
+#include "dialog/NewsPanel.h"
 #include "dialog/PathEditorPage.h"
 #include "dialog/Skins.h"
 #include "dialog/UiText.h"
@@ -54,17 +55,18 @@ QWidget* MakePlaceholderPage(int tab) {
 
 }  // namespace
 
-SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, QWidget* parent)
+SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, Http& http, QWidget* parent)
     : QMainWindow(parent),
       sound_(sound),
       prompts_(prompts),
       idleWatch_([] { return QCursor::pos(); }, [this] { return wavePreviewTimer_.isActive(); }) {
-    BuildLayout();
+    BuildLayout(http);
     BuildMenus();
     ConnectPages();
 
     LoadDialog();
     ChangeLanguage();
+    newsPanel_->Start();
     SetWavePreviewInterval(motivePage_->Framerate());
     wavePreviewTimer_.start();
     idleWatch_.Start();
@@ -72,7 +74,7 @@ SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, QWidget* parent
 
 SettingsForm::~SettingsForm() = default;
 
-void SettingsForm::BuildLayout() {
+void SettingsForm::BuildLayout(Http& http) {
     backdrop_ = new SkinBackdrop(this);
     setCentralWidget(backdrop_);
 
@@ -137,6 +139,12 @@ void SettingsForm::BuildLayout() {
     PictureAd.setObjectName(QStringLiteral("NewsPanelPlace"));
     auto* newsLayout = new QVBoxLayout(&PictureAd);
     newsLayout->setContentsMargins(0, 0, 0, 0);
+    newsPanel_ = new NewsPanel(http, prompts_);
+    newsPanel_->SetOverlayHost(pathEditor_);
+    newsLayout->addWidget(newsPanel_);
+    connect(newsPanel_, &NewsPanel::manualRequested, this, &SettingsForm::OpenManual);
+    connect(newsPanel_, &NewsPanel::aboutRequested, this, &SettingsForm::ShowAbout);
+    connect(newsPanel_, &NewsPanel::tipOfTheDayDue, this, &SettingsForm::ShowTipOfTheDayAtStart);
 
     auto* grid = new QGridLayout(backdrop_);
     grid->addLayout(header, 0, 0);
@@ -207,6 +215,7 @@ void SettingsForm::BuildMenus() {
             &SettingsForm::OpenManual);
     updateAction_ = helpMenu->addAction(QStringLiteral("Update..."));
     updateAction_->setVisible(false);
+    connect(updateAction_, &QAction::triggered, newsPanel_, &NewsPanel::OpenUpdatePage);
 
     showcaseAction_ = menuBar()->addAction(QStringLiteral("Galerie"));
     connect(showcaseAction_, &QAction::triggered, this, &SettingsForm::ShowShowcase);

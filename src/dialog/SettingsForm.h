@@ -4,9 +4,10 @@
 // the current-motif record when it opens, loads and saves profiles on request, and writes the
 // record on OK. Cancel and the close box write nothing; closing the window ends the program.
 //
-// Tab 0 holds the path editor; tabs 1 ... 6 (effect and text pages) and the news panel on the
-// right edge are places the other parts of the editor fill (SetTabPage, NewsPanelPlace); tab 7
-// holds the list bar with the five property pages.
+// Tab 0 holds the path editor; tabs 1 ... 6 (effect and text pages) are places the other parts
+// of the editor fill (SetTabPage); tab 7 holds the list bar with the five property pages. The
+// news panel sits on the right edge; its daily check starts two seconds after the window has
+// loaded, with its waiting overlay on the path editor.
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,6 +42,8 @@
 namespace tidepane {
 
 class PathEditorPage;
+class Http;
+class NewsPanel;
 class Sound;
 class SkinBackdrop;
 
@@ -55,7 +58,7 @@ public:
     static constexpr int kBigPathPoint = 150;   // twips, menu "Groß"
 
     // Builds the window and loads the current-motif record into it.
-    SettingsForm(Sound& sound, DialogPrompts& prompts, QWidget* parent = nullptr);
+    SettingsForm(Sound& sound, DialogPrompts& prompts, Http& http, QWidget* parent = nullptr);
     ~SettingsForm() override;
 
     // Working copies, specified under these names.
@@ -104,8 +107,9 @@ public:
     // for its part of the motif before anything is written.
     void SetTabPage(int tab, QWidget* page, MotifPage* motifPage);
     QWidget* TabPage(int tab) const;
-    // The empty container on the right edge where the news panel goes.
+    // The container on the right edge that holds the news panel.
     QWidget& NewsPanelPlace();
+    NewsPanel& News() { return *newsPanel_; }
     // Runs at 1000 / frame rate ms while the window is shown and no live preview runs.
     QTimer& WavePreviewTimer() { return wavePreviewTimer_; }
     BackgroundPainter& Background() { return background_; }
@@ -138,7 +142,8 @@ public:
     QAction& ShowcaseAction() { return *showcaseAction_; }
     IdleWatch& Idle() { return idleWatch_; }
 
-    // The tip of the day, unless the user switched it off ("TipOfTheDay" "0").
+    // The tip of the day, unless the user switched it off ("TipOfTheDay" "0"); the news
+    // panel's daily check asks for it.
     void ShowTipOfTheDayAtStart();
     void ShowAbout();
     void ShowTipOfTheDay();
@@ -159,7 +164,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildLayout();
+    void BuildLayout(Http& http);
     void BuildMenus();
     void ConnectPages();
     // The dialog loader: the current-motif record into the working copies and every control.
@@ -210,6 +215,7 @@ private:
     QAction* bigPointAction_ = nullptr;
     QAction* showcaseAction_ = nullptr;
     QAction* updateAction_ = nullptr;
+    NewsPanel* newsPanel_ = nullptr;
 };
 
 }  // namespace tidepane

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "dialog/ListBarIcons.h"
+#include "dialog/NewsPanel.h"
 #include "dialog/SettingsForm.h"
 #include "dialog/Skins.h"
 #include "dialog/StoredColor.h"
@@ -54,6 +55,7 @@ void SettingsForm::ChangeLanguage() {
     AddTooltips();
     musicPage_->ChangeLanguage();
     musicPage_->DisplayMP3Info();
+    newsPanel_->ChangeLanguage();
     emit LanguageChanged();
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/FakePrompts.h"
+
 namespace tidepane {
 namespace {
 
@@ -43,12 +45,20 @@ TEST(NewsPanelOverlayTest, CaptureBehindShowsTheWindowThroughTheWhiteOfTheOverla
     overlay.fill(qRgb(255, 255, 255));
     overlay.setPixel(0, 0, qRgb(30, 30, 30));
 
-    const QImage still = CaptureBehind(target, overlay);
+    testing::FakePrompts prompts;
+    const QImage still = CaptureBehind(target, overlay, prompts);
 
     ASSERT_EQ(still.size(), QSize(60, 40));
     EXPECT_EQ(still.pixel(0, 0), qRgb(30, 30, 30));
     EXPECT_EQ(still.pixel(30, 20), qRgb(0, 128, 0)) << "the window behind, not the target itself";
     EXPECT_TRUE(target.isVisible());
+    EXPECT_TRUE(prompts.messages.empty());
+
+    QWidget alone;
+    EXPECT_TRUE(CaptureBehind(alone, overlay, prompts).isNull());
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0].text.toStdString(), "Die Abmessungen des Formulars konnten nicht bestimmt werden.");
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
 }
 
 }  // namespace

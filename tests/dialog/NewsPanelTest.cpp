@@ -25,10 +25,10 @@
 
 #include "base/SpecialFolders.h"
 #include "cli/NewsService.h"
+#include "dialog/FakePrompts.h"
 #include "dialog/NewsPanelStore.h"
 #include "dialog/Twips.h"
 #include "platform/QtHttp.h"
-#include "platform/Shell.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/Texts.h"
 #include "support/TestHome.h"
@@ -59,11 +59,12 @@ private:
     QtHttp http_;
 };
 
-class RecordingShell : public Shell {
-public:
-    void OpenAddress(const std::string& address) override { opened.push_back(address); }
-    std::vector<std::string> opened;
-};
+// The addresses the prompts were asked to open.
+std::vector<std::string> Opened(const testing::FakePrompts& prompts) {
+    std::vector<std::string> addresses;
+    for (const QUrl& url : prompts.openedUrls) addresses.push_back(url.toString().toStdString());
+    return addresses;
+}
 
 // A server that accepts connections and answers them from a script, one entry per
 // connection in order; a connection beyond the script gets no answer at all.
@@ -132,7 +133,7 @@ protected:
         page->setGeometry(0, 0, 500, 400);
         page->setAutoFillBackground(true);
         page->setPalette(QPalette(QColor(200, 40, 40)));
-        panel = new NewsPanel(http, shell, &window);
+        panel = new NewsPanel(http, prompts, &window);
         panel->move(520, 0);
         panel->SetOverlayHost(page);
         window.show();
@@ -181,7 +182,7 @@ protected:
     NewsService service{serviceFolder};
     quint16 port = 0;
     LoopbackHttp http;
-    RecordingShell shell;
+    testing::FakePrompts prompts;
     QWidget window;
     QWidget* page = nullptr;
     NewsPanel* panel = nullptr;
@@ -214,10 +215,10 @@ TEST_F(NewsPanelTest, ThreeSlotsFromTheServiceBecomeButtonsStoredValuesAndCached
     EXPECT_EQ(FilesBelow(CacheFolder()),
               (std::set<fs::path>{CacheFolder() / "Slot1.png", CacheFolder() / "Slot2.png", CacheFolder() / "Slot3.png"}));
     EXPECT_EQ(QImage(QString::fromStdString((CacheFolder() / "Slot2.png").string())).pixel(5, 5), qRgb(0, 255, 0));
-    EXPECT_EQ(tip.count(), 1) << "TipOfTheDay is not set, so the daily check asks for the tips";
+    EXPECT_EQ(tip.count(), 1) << "the day's check comes to the tips";
 
     for (QToolButton* button : panel->SlotButtons()) QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{"https://example.org/news?at=12:30", "mailto:motifs@example.org"}))
+    EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"https://example.org/news?at=12:30", "mailto:motifs@example.org"}))
         << "the whole address, though it holds \":\"; a Standard other than URL opens nothing";
 }
 
@@ -236,7 +237,7 @@ TEST_F(NewsPanelTest, ADayAlreadyCheckedAsksNothingAndShowsTheCachedSlots) {
     EXPECT_EQ(tip.count(), 0) << "the tips come once a day, with the check";
     EXPECT_EQ(SlotTops(), (std::vector<int>{0, TwipsToPixels(1100)}));
     QTest::mouseClick(panel->SlotButtons()[1], Qt::LeftButton);
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{"https://example.org/b"}));
+    EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"https://example.org/b"}));
 }
 
 TEST_F(NewsPanelTest, HostileAnswersChangeNothingOutsideTheCacheAndOpenNothing) {
@@ -270,7 +271,7 @@ TEST_F(NewsPanelTest, HostileAnswersChangeNothingOutsideTheCacheAndOpenNothing) 
     const std::vector<QToolButton*> buttons = panel->SlotButtons();
     ASSERT_EQ(buttons.size(), 5U);
     for (QToolButton* button : buttons) QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{"https://example.org/fine"}));
+    EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"https://example.org/fine"}));
     EXPECT_TRUE(buttons[3]->icon().isNull());
     EXPECT_FALSE(buttons[4]->icon().isNull());
 }
@@ -345,8 +346,8 @@ TEST(NewsPanelWithoutService, OpensNoSocketAndShowsTheBuiltInSlots) {
     testing::TestHome home;
     SetLanguage(kLanguageEnglish);
     QtHttp http;
-    RecordingShell shell;
-    NewsPanel panel(http, shell);
+    testing::FakePrompts prompts;
+    NewsPanel panel(http, prompts);
     QSignalSpy manual(&panel, &NewsPanel::manualRequested);
     QSignalSpy about(&panel, &NewsPanel::aboutRequested);
     const int socketsBefore = OpenSockets();
@@ -365,7 +366,7 @@ TEST(NewsPanelWithoutService, OpensNoSocketAndShowsTheBuiltInSlots) {
     for (QToolButton* button : buttons) QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(manual.count(), 1);
     EXPECT_EQ(about.count(), 1);
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{"file://" + MotifFolder()}));
+    EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"file://" + MotifFolder()}));
     EXPECT_EQ(ReadRegistryValue(kUpdatePanelKeyPath, "LastUpdate"), TodayText())
         << "without a service the day's check is done; the tips come once a day";
 }
@@ -373,16 +374,16 @@ TEST(NewsPanelWithoutService, OpensNoSocketAndShowsTheBuiltInSlots) {
 TEST(NewsPanelUpdatePage, OpensThePageOnTheServiceHostOnlyWhenThereIsAService) {
     testing::TestHome home;
     QtHttp http;
-    RecordingShell shell;
-    NewsPanel panel(http, shell);
+    testing::FakePrompts prompts;
+    NewsPanel panel(http, prompts);
     panel.OpenUpdatePage();
-    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_TRUE(prompts.openedUrls.empty());
 
     ASSERT_TRUE(WriteRegistryValue(kMachineUpdatePanelKeyPath, "ServiceAddress", "https://news.example.org:8443/feed"));
     SetLanguage(kLanguageGerman);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
     panel.OpenUpdatePage();
-    EXPECT_EQ(shell.opened,
+    EXPECT_EQ(Opened(prompts),
               (std::vector<std::string>{"https://news.example.org:8443/update_de.php?product=Tidepane&version=1.2.3"}));
 }
 

@@ -13,6 +13,7 @@
 #include "dialog/StoredColor.h"
 #include "dialog/XPSlider.h"
 #include "music/Sound.h"
+#include "platform/QtHttp.h"
 #include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SkinPalettes.h"
@@ -44,7 +45,7 @@ void LeaveBox(QWidget& box) {
 class SettingsFormTest : public ::testing::Test {
 protected:
     std::unique_ptr<SettingsForm> Open() {
-        auto opened = std::make_unique<SettingsForm>(sound, prompts);
+        auto opened = std::make_unique<SettingsForm>(sound, prompts, http);
         opened->show();
         return opened;
     }
@@ -64,6 +65,7 @@ protected:
     testing::TestHome home;
     testing::FakePrompts prompts;
     Sound sound{nullptr};
+    QtHttp http;
     std::unique_ptr<SettingsForm> form = Open();
 };
 
