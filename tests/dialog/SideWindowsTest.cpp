@@ -14,6 +14,7 @@
 #include "dialog/ShowcaseWindow.h"
 #include "dialog/TipWindow.h"
 #include "music/Sound.h"
+#include "platform/QtHttp.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 #include "settings/Texts.h"
@@ -75,7 +76,8 @@ TEST_F(SideWindowsTest, TipOfTheDayGoesRoundTheEightTipsAndKeepsItsSwitch) {
     EXPECT_FALSE(TipWindow::ShowAtStart());
 
     Sound sound(nullptr);
-    SettingsForm form(sound, prompts);
+    QtHttp http;
+    SettingsForm form(sound, prompts, http);
     form.ShowTipOfTheDayAtStart();
     EXPECT_TRUE(prompts.modalWindows.empty());
     WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "1");
@@ -130,7 +132,8 @@ TEST_F(SideWindowsTest, ShowcaseShowsEveryMotifOfTheFolderAsAFrameOfItsAnimation
 
 TEST_F(SideWindowsTest, TheSettingsWindowOpensTheShowcaseWhenTheMouseRests) {
     Sound sound(nullptr);
-    SettingsForm form(sound, prompts);
+    QtHttp http;
+    SettingsForm form(sound, prompts, http);
     form.show();
     for (int reading = 0; reading <= IdleWatch::kRestingReadings; ++reading) form.Idle().Tick();
     ASSERT_EQ(prompts.modalWindows.size(), 1u);
