@@ -64,6 +64,8 @@ void frmFade::Show() {
     changed_();
 }
 
+void frmFade::ShowOpaque() { SetTranslucent(kOpaque); }
+
 void frmFade::SetTranslucent(int level) {
     level_ = std::clamp(level, 0, kOpaque);
     changed_();

@@ -42,6 +42,8 @@ public:
     void Show();
     // Sets the opacity, 0 (transparent) ... 255 (opaque).
     void SetTranslucent(int level);
+    // Makes the cover fully opaque.
+    void ShowOpaque();
     // Fades the cover away and closes it at the end; a running fade-in is not restarted.
     void StartFadeInTimer();
     // Fades the cover in and leaves it opaque.

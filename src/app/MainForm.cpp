@@ -27,6 +27,12 @@ namespace tidepane {
 
 namespace {
 
+// The context menu's entries in the text tables.
+constexpr int kChangePlaceText = 269;
+constexpr int kSavePlaceText = 270;
+constexpr int kNextMotifText = 271;
+constexpr int kExitText = 272;
+
 constexpr std::int32_t kDesktopSizeUnknown = 54;
 
 bool ReadResizable() {
@@ -72,12 +78,12 @@ void MainForm::BuildContextMenu() {
     const auto add = [this](const QString& text, int id) { menu_.addAction(text)->setData(id); };
     add(QStringLiteral("korvani® tidepane"), MenuAbout);
     menu_.addSeparator();
-    add(DisplayText(269), MenuChangePlace);
-    add(DisplayText(270), MenuSavePlace);
+    add(DisplayText(kChangePlaceText), MenuChangePlace);
+    add(DisplayText(kSavePlaceText), MenuSavePlace);
     menu_.addSeparator();
-    add(DisplayText(271), MenuNextMotif);
+    add(DisplayText(kNextMotifText), MenuNextMotif);
     menu_.addSeparator();
-    add(DisplayText(272), MenuExit);
+    add(DisplayText(kExitText), MenuExit);
 }
 
 void MainForm::SetSettings(clsSettingsProg* a_SettingsProg, clsSettingsMotive* a_SettingsMotiveAll,
@@ -108,7 +114,7 @@ void MainForm::HostIn(std::uint32_t windowId) {
             // The scene follows the host's size behind the cover.
             if (running_) {
                 cover_.Show();
-                cover_.SetTranslucent(255);
+                cover_.ShowOpaque();
                 NextMotif(viewMode_);
             }
         },
@@ -149,7 +155,7 @@ void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
     // The cover stays opaque until the motif's first frame is on the screen.
     if (viewMode_ != ViewMode::Preview) {
         cover_.Show();
-        cover_.SetTranslucent(255);
+        cover_.ShowOpaque();
         fadeInPending_ = true;
     }
     update();
@@ -320,10 +326,12 @@ void MainForm::RemoveWindowBorder() { SetBorder(false); }
 
 void MainForm::SaveWindowBorder() {
     const QRect outer = frameGeometry();
-    WriteRegistryValue(kSettingsKeyPath, "PosX", DecimalText(outer.x()));
-    WriteRegistryValue(kSettingsKeyPath, "PosY", DecimalText(outer.y()));
-    WriteRegistryValue(kSettingsKeyPath, "PosW", DecimalText(outer.width()));
-    WriteRegistryValue(kSettingsKeyPath, "PosH", DecimalText(outer.height()));
+    const Status saved = WriteRegistryTree({{std::string(kSettingsKeyPath),
+                                             {{"PosX", DecimalText(outer.x())},
+                                              {"PosY", DecimalText(outer.y())},
+                                              {"PosW", DecimalText(outer.width())},
+                                              {"PosH", DecimalText(outer.height())}}}});
+    if (!saved) Trace("SaveWindowBorder: " + saved.reason());
 }
 
 void MainForm::resizeEvent(QResizeEvent* /*event*/) {
@@ -342,7 +350,7 @@ void MainForm::EndOfSizeMove() {
     if (!resized_ || frameGeometry() == restingFrame_ || closing_) return;
     resized_ = false;
     cover_.Show();
-    cover_.SetTranslucent(255);
+    cover_.ShowOpaque();
     repaint();
     RemoveWindowBorder();
     NextMotif(viewMode_);

@@ -83,7 +83,7 @@ SaverProgram::Outcome SaverProgram::RunScreenSaver() {
 
     // Cover the window while the first motif is prepared.
     form.Cover().Show();
-    form.Cover().SetTranslucent(255);
+    form.Cover().ShowOpaque();
     form.repaint();
     QCoreApplication::processEvents();
 
@@ -101,7 +101,7 @@ SaverProgram::Outcome SaverProgram::RunHosted(std::uint32_t windowId) {
     form.HostIn(windowId);
     form.show();
     form.Cover().Show();
-    form.Cover().SetTranslucent(255);
+    form.Cover().ShowOpaque();
     form.repaint();
     QCoreApplication::processEvents();
     form.StartScreenSaver(ViewMode::FullScreen, true);

@@ -6,10 +6,7 @@
 namespace tidepane {
 namespace {
 
-bool Fail(std::string* whyNot, const QString& reason) {
-    if (whyNot) *whyNot = reason.toStdString();
-    return false;
-}
+Failure Fail(const QString& reason) { return Failure{reason.toStdString()}; }
 
 // A file without any write permission bit is read-only, whoever asks.
 bool IsReadOnly(const QFileInfo& file) {
@@ -20,25 +17,25 @@ bool IsReadOnly(const QFileInfo& file) {
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* whyNot) {
+Status ReplaceFileContents(const std::string& path, std::string_view bytes) {
     const QString name = QString::fromStdString(path);
     const QFileInfo existing(name);
     if (existing.exists()) {
-        if (!existing.isFile()) return Fail(whyNot, name + QStringLiteral(" is not a file"));
-        if (IsReadOnly(existing)) return Fail(whyNot, name + QStringLiteral(" is read-only"));
+        if (!existing.isFile()) return Fail(name + QStringLiteral(" is not a file"));
+        if (IsReadOnly(existing)) return Fail(name + QStringLiteral(" is read-only"));
     }
     // QSaveFile writes a temporary file beside the target, keeps the target's permissions
     // and renames it over the target on commit.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(whyNot, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return Fail(file.errorString());
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return Fail(whyNot, reason);
+        return Fail(reason);
     }
-    if (!file.commit()) return Fail(whyNot, file.errorString());
-    return true;
+    if (!file.commit()) return Fail(file.errorString());
+    return {};
 }
 
 }  // namespace tidepane

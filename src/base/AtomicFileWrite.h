@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace tidepane {
 
 // Writes bytes as the whole contents of path, creating the file when missing. Fails, leaving
 // everything as it was, when the folder is missing or not writable, or when an existing file
 // is read-only (no write permission bit, even for a user the system would let write anyway).
-// On failure the reason is stored in whyNot when given.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes,
-                         std::string* whyNot = nullptr);
+// The failure says why ("/x/y is read-only", "Permission denied").
+Status ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 }  // namespace tidepane

@@ -184,7 +184,7 @@ void CreateFolderPath(std::string_view path) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-    return ReplaceFileContents(path, bytes);
+    return ReplaceFileContents(path, bytes).ok();
 }
 
 bool NameMatchesPattern(std::string_view name, std::string_view pattern) {

@@ -1,5 +1,6 @@
 #include "base/NumberConventions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,11 @@ namespace tidepane {
 double nearest(double value) {
     // std::nearbyint follows the current rounding mode, which is round-half-even by default.
     return std::nearbyint(value);
+}
+
+int NearestInt(double value) {
+    constexpr double Reach = 1 << 30;
+    return static_cast<int>(nearest(std::clamp(value, -Reach, Reach)));
 }
 
 namespace {

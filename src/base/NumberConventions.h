@@ -12,6 +12,10 @@ namespace tidepane {
 // Rounds to the nearest integer; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double nearest(double value);
 
+// nearest(value) as an int, the value first held within +-2^30 so that far-out coordinates
+// stay whole numbers every pixel computation can take.
+int NearestInt(double value);
+
 // The number at the start of a text: leading blanks, an optional sign, digits and at most
 // one "." decimal point. "800,6" reads 800, "12a" reads 12, "abc" and "" read 0.
 double NumberOf(std::string_view text);

@@ -31,7 +31,7 @@ MotifDocument CurrentMotif() {
 }
 
 int Export(const std::string& fileName) {
-    if (!SaveProfileFile(CurrentMotif(), fileName)) return Fail("cannot write \"" + fileName + "\"");
+    if (const Status saved = SaveProfileFile(CurrentMotif(), fileName); !saved) return Fail(saved.reason());
     std::cout << "Exported the current motif to \"" << fileName << "\".\n";
     return 0;
 }
@@ -51,8 +51,8 @@ int Import(const std::string& fileName) {
     motive.LoadSettings("");
     clssettingsMotiveText texts;
     LoadMotif(fileName, motive, texts);
-    if (!WriteCurrentMotifRecord(MotifDocumentOf(motive, texts))) {
-        return Fail("cannot write the settings store; the current motif is unchanged");
+    if (const Status written = WriteCurrentMotifRecord(MotifDocumentOf(motive, texts)); !written) {
+        return Fail(written.reason() + "; the current motif is unchanged");
     }
     std::cout << "Imported \"" << fileName << "\" as the current motif.\n";
     return 0;

@@ -21,9 +21,10 @@ int Get(Arguments arguments) {
 }
 
 int Set(Arguments arguments) {
-    if (WriteRegistryValue(arguments[0], arguments[1], arguments[2])) return 0;
-    std::cerr << "tidepane reg set: cannot write \"" << arguments[1] << "\" in " << arguments[0]
-              << ": unknown root key, or the store cannot be written\n";
+    const Status written = WriteRegistryValue(arguments[0], arguments[1], arguments[2]);
+    if (written) return 0;
+    std::cerr << "tidepane reg set: cannot write \"" << arguments[1] << "\" in " << arguments[0] << ": "
+              << written.reason() << '\n';
     return 1;
 }
 
@@ -64,8 +65,8 @@ int Import(Arguments arguments) {
         std::cerr << "tidepane reg import: nothing imported\n";
         return 1;
     }
-    if (!WriteRegistryTree(parsed.keys)) {
-        std::cerr << "tidepane reg import: the settings store cannot be written; nothing imported\n";
+    if (const Status written = WriteRegistryTree(parsed.keys); !written) {
+        std::cerr << "tidepane reg import: " << written.reason() << "; nothing imported\n";
         return 1;
     }
     return 0;

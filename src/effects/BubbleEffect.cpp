@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberConventions.h"
 #include "effects/Sprites.h"
 
 namespace tidepane {
@@ -39,7 +40,7 @@ void BubbleEffect::Birth(const Emitter& emitter, const clsBubbleSetting& paramet
     bubble.Y = point.Y;
     bubble.X = point.X;
     const double speed = parameters.BubbleSpeed;
-    bubble.YMov = std::nearbyint(rnd.Rnd() * 2 * speed * 100) / 100 + speed;
+    bubble.YMov = nearest(rnd.Rnd() * 2 * speed * 100) / 100 + speed;
     bubble.LifeTime = parameters.BubbleLifetime - std::floor(rnd.Rnd() * parameters.BubbleLifetime - 1);
     bubble.Transparency = 0;
     bubble.XGrav = 0.0;
@@ -61,7 +62,7 @@ void BubbleEffect::MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& p
                                clsBubble& bubble, PixelArray& combine, const BarrierMatrix& barriers,
                                Random& rnd) const {
     const int turbulence = parameters.BubbleTurbulence;
-    const double sway = std::nearbyint(
+    const double sway = nearest(
         std::cos(bubble.Y / (50 - 5 * turbulence) + bubble.Idx) * turbulence);
     bubble.X += bubble.XGrav;
     bubble.X += sway;
@@ -75,7 +76,7 @@ void BubbleEffect::MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& p
     }
 
     const int width = sprite_.Width();
-    const std::uint8_t flags = barriers.Test(RoundedPixel(bubble.X), RoundedPixel(bubble.Y), width);
+    const std::uint8_t flags = barriers.Test(NearestInt(bubble.X), NearestInt(bubble.Y), width);
     if ((flags & BarrierDeleteBubble) != 0 || bubble.LifeTime <= 0) {
         Birth(emitter, parameters, bubble, rnd);
     } else {
@@ -84,8 +85,8 @@ void BubbleEffect::MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& p
 
     if (bubble.X > 0 && bubble.X + width < combine.Width() && bubble.Y > 0 &&
         bubble.Y + sprite_.Height() < combine.Height()) {
-        const int x = RoundedPixel(bubble.X);
-        const int y = RoundedPixel(bubble.Y);
+        const int x = NearestInt(bubble.X);
+        const int y = NearestInt(bubble.Y);
         if ((barriers.Test(x, y, width) & BarrierHideBubble) == 0) {
             sprite_.Draw(combine, x, y, bubble.Transparency);
         }

@@ -72,8 +72,4 @@ struct BirthPoint {
 BirthPoint RandomBirthPoint(std::span<const clsSlice> slices, int areasLeft, int areasTop,
                             double halfWidth, double halfHeight, Random& rnd);
 
-// Rounds to the nearest whole pixel (a half to the even neighbour), kept within a range that
-// every pixel computation can take.
-int RoundedPixel(double value);
-
 }  // namespace tidepane

@@ -12,9 +12,8 @@
 namespace tidepane {
 
 // One run of inside pixels in one row of the areas' bounding box, 1-based: columns
-// StartX ... endX - 1 of row Y. In canvas pixels (0-based) it starts at
-// (StartX - 1 + AreasLeft, Y - 1 + AreasTop). The layout (three 32-bit fields in this order)
-// is also the slice record of the render library's DrawSlices.
+// StartX ... endX - 1 of row Y. The layout (three 32-bit fields in this order) is also the
+// slice record of the render library's DrawSlices.
 struct clsSlice {
     std::int32_t StartX = 0;
     std::int32_t endX = 0;
@@ -23,6 +22,16 @@ struct clsSlice {
     std::int32_t Length() const { return endX - StartX; }
     friend bool operator==(const clsSlice&, const clsSlice&) = default;
 };
+
+// The canvas pixel (0-based) where a slice starts, for areas whose box starts at
+// (areasLeft, areasTop).
+struct CanvasStart {
+    int X = 0;
+    int Y = 0;
+};
+inline CanvasStart SliceStartOnCanvas(const clsSlice& slice, int areasLeft, int areasTop) {
+    return {slice.StartX - 1 + areasLeft, slice.Y - 1 + areasTop};
+}
 
 // The slices of one area in the order they were added (rows from the top, left to right).
 class clsSlices {

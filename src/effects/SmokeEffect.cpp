@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberConventions.h"
+
 namespace tidepane {
 
 namespace {
@@ -41,7 +43,7 @@ void SmokeEffect::Birth(const Emitter& emitter, const clsSmokeSetting& parameter
     puff.Y = point.Y;
     puff.X = point.X;
     const double speed = parameters.PuffSpeed;
-    puff.YMov = std::nearbyint(rnd.Rnd() * 2 * speed / 2 * 100) / 100 + speed / 2;
+    puff.YMov = nearest(rnd.Rnd() * 2 * speed / 2 * 100) / 100 + speed / 2;
     puff.XGrav = 0.0;
     puff.YGrav = 0.0;
     puff.LifeTime = parameters.PuffLifetime - std::floor(rnd.Rnd() * parameters.PuffLifetime - 1);
@@ -68,7 +70,7 @@ void SmokeEffect::MoveAndDraw(const Emitter& emitter, const clsSmokeSetting& par
     puff.Y -= puff.YMov;
 
     const std::uint8_t flags =
-        barriers.Test(RoundedPixel(puff.X), RoundedPixel(puff.Y), SpriteOf(puff.PuffType).Width());
+        barriers.Test(NearestInt(puff.X), NearestInt(puff.Y), SpriteOf(puff.PuffType).Width());
     if (puff.LifeTime <= 0 || (flags & BarrierDeleteSmoke) != 0) {
         // Fading out; a puff already faded out moves on unchanged until it leaves the barrier.
         if (puff.Transparency > 0) {
@@ -83,8 +85,8 @@ void SmokeEffect::MoveAndDraw(const Emitter& emitter, const clsSmokeSetting& par
     const BlendSprite& sprite = SpriteOf(puff.PuffType);
     if (puff.Y > 0 && puff.Y + sprite.Height() < combine.Height() && puff.X > 0 &&
         puff.X + sprite.Width() < combine.Width()) {
-        const int x = RoundedPixel(puff.X);
-        const int y = RoundedPixel(puff.Y);
+        const int x = NearestInt(puff.X);
+        const int y = NearestInt(puff.Y);
         if ((barriers.Test(x, y, sprite.Width()) & BarrierHideSmoke) == 0) {
             sprite.Draw(combine, x, y, puff.Transparency);
         }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberConventions.h"
 #include "effects/Sprites.h"
 #include "effects/WhiteRuns.h"
 
 namespace tidepane {
 
 namespace {
-int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }  // ties to even
 }  // namespace
 
 void SnowEffect::setup(const Scene& scene, const PixelArray& snowMatrixPixels, Random& rnd) {
@@ -75,11 +75,11 @@ bool SnowEffect::Visible(const SnowFlake& flake, const BarrierMatrix& barriers) 
 void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArray& combine,
                              const BarrierMatrix& barriers, Random& rnd) {
     const int turbulence = snow.Turbulence;
-    flake.X += Nearest(std::cos(flake.Y / static_cast<double>(50 - 5 * turbulence) + flake.Index) *
+    flake.X += NearestInt(std::cos(flake.Y / static_cast<double>(50 - 5 * turbulence) + flake.Index) *
                            turbulence +
                        snow.Direction);
     // The low quarter of the indices falls a pixel slower, the high quarter a pixel faster.
-    flake.Y += Nearest(flake.Index / (snow.Count / 2.0) - 1) + snow.Speed;
+    flake.Y += NearestInt(flake.Index / (snow.Count / 2.0) - 1) + snow.Speed;
     if (flake.Transparency < snow.Transparency) {
         flake.Transparency = std::min<std::int32_t>(flake.Transparency + 10, snow.Transparency);
     }
@@ -125,15 +125,15 @@ void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArr
 
 int SnowEffect::LandingOffset(int x, int y) const {
     const double halfHeight = sprite_.Height() / 2.0;
-    const int yEnd = std::min(Nearest(halfHeight + y), matrix_.LastRow());
-    const int xEnd = std::min(Nearest(sprite_.Width() / 2.0 + x + 1), matrix_.LastColumn());
+    const int yEnd = std::min(NearestInt(halfHeight + y), matrix_.LastRow());
+    const int xEnd = std::min(NearestInt(sprite_.Width() / 2.0 + x + 1), matrix_.LastColumn());
     const int xStart = std::max(x - 1, 0);
     if (xStart > xEnd) return NotLanded;
     for (int i = y; i <= yEnd; ++i) {
         if (!matrix_.RowIsMarked(i)) continue;
         bool snowed = true;
         for (int j = xStart; j <= xEnd && snowed; ++j) snowed = matrix_.Cell(j, i) != 0;
-        if (snowed) return Nearest((i - y) - halfHeight);
+        if (snowed) return NearestInt((i - y) - halfHeight);
     }
     return NotLanded;
 }
@@ -142,8 +142,8 @@ void SnowEffect::Mark(int x, int y, std::uint8_t value) {
     const double halfHeight = sprite_.Height() / 2.0;
     if (halfHeight + y - 1 > matrix_.LastRow()) return;
     const double right = sprite_.Width() / 2.0 + x;
-    const int xLast = right > matrix_.LastColumn() ? matrix_.LastColumn() : Nearest(right);
-    matrix_.Fill(x, xLast, y, Nearest(halfHeight + y - 1), value);
+    const int xLast = right > matrix_.LastColumn() ? matrix_.LastColumn() : NearestInt(right);
+    matrix_.Fill(x, xLast, y, NearestInt(halfHeight + y - 1), value);
 }
 
 void SnowEffect::TrimSettled(std::size_t amount) {

@@ -124,9 +124,8 @@ void WaveEffect::CopyRows(PixelArray& combine) const {
                 const int waveRow = shared ? slice.Y + row - table_.At(column, row) : table_.At(column, row) + offset;
                 if (waveRow >= 1 && waveRow <= source_.Height()) sourceRow = waveRow;
             }
-            CopyRowSegment(source_, slice.StartX - 1, sourceRow - 1, combine,
-                           slice.StartX - 1 + scene.AreasLeft, slice.Y - 1 + scene.AreasTop,
-                           slice.Length());
+            const CanvasStart start = SliceStartOnCanvas(slice, scene.AreasLeft, scene.AreasTop);
+            CopyRowSegment(source_, slice.StartX - 1, sourceRow - 1, combine, start.X, start.Y, slice.Length());
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberConventions.h"
+
 namespace tidepane {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr double TwoPi = 6.2831853071796;
 }  // namespace
 
 std::int32_t WaveCounterStart(int freq, int phase) {
-    return static_cast<std::int32_t>(std::nearbyint(freq / 10.0 * phase));  // ties to even
+    return NearestInt(freq / 10.0 * phase);
 }
 
 int WaveSourceRow(int i, std::int32_t t, const clsRippleSetting& wave, int H) {
@@ -25,8 +27,8 @@ int WaveSourceRow(int i, std::int32_t t, const clsRippleSetting& wave, int H) {
         // The counter enters the phase as a 16-bit value.
         if (wave.WaveFreq != 0) x -= static_cast<std::int16_t>(t) * TwoPi / wave.WaveFreq;
         const double ramp = u < dampedRows ? u / dampedRows : 1.0;
-        const double a = std::nearbyint(wave.WaveAmp * std::sin(x));
-        b = std::nearbyint(a * ramp + i);
+        const double a = nearest(wave.WaveAmp * std::sin(x));
+        b = nearest(a * ramp + i);
     }
     if (b < 0) b = 0;
     if (b > H - 1) b = H - 1;
@@ -43,7 +45,7 @@ void WaveFunction(std::int32_t t, const clsRippleSetting& wave, int H, std::span
 
 std::vector<WaveLine> WaveCurve(std::int32_t t, const clsRippleSetting& wave, int H, int pictureHeight) {
     std::vector<WaveLine> lines;
-    const int middle = static_cast<int>(std::nearbyint(pictureHeight / 2.0));
+    const int middle = NearestInt(pictureHeight / 2.0);
     // The previous point counts as not yet set while both its coordinates are 0.
     int lastX = 0;
     int lastY = 0;

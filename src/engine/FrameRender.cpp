@@ -35,7 +35,8 @@ void ForEachSliceOf(const AreaSlices& slices, int area, const Scene& scene, Pain
     const auto found = slices.find(area);
     if (found == slices.end()) return;
     for (const clsSlice& slice : found->second.GetSlices()) {
-        paint(slice.StartX - 1 + scene.AreasLeft, slice.Y - 1 + scene.AreasTop, slice.Length());
+        const CanvasStart start = SliceStartOnCanvas(slice, scene.AreasLeft, scene.AreasTop);
+        paint(start.X, start.Y, slice.Length());
     }
 }
 

@@ -53,9 +53,8 @@ void Engine::SceneBuild() {
     waveBox_ = {};
     for (const auto& [area, slices] : slices_.WaveSlices) {
         for (const clsSlice& slice : slices.GetSlices()) {
-            const int x = slice.StartX - 1 + scene_.AreasLeft;
-            const int y = slice.Y - 1 + scene_.AreasTop;
-            waveBox_ = waveBox_.United({x, y, x + slice.Length(), y + 1});
+            const CanvasStart start = SliceStartOnCanvas(slice, scene_.AreasLeft, scene_.AreasTop);
+            waveBox_ = waveBox_.United({start.X, start.Y, start.X + slice.Length(), start.Y + 1});
         }
     }
     wholeFrameDue_ = true;

@@ -10,8 +10,6 @@ namespace tidepane {
 
 namespace {
 
-int Nearest(double value) { return static_cast<int>(nearest(value)); }
-
 // Twips of the editor's picture to pixels of the drawn picture, before rounding.
 double EditorToPicture(double twips, float factor) {
     return (twips + EditorPointOffsetTwips) / TwipsPerPixel * factor;
@@ -27,8 +25,8 @@ PathPoints PathPointsOf(const cPathpoints& path, const Scene& scene, int shiftX,
         if (point.empty()) continue;
         const double x = NumberOf(CommaItem(point, 1));
         const double y = NumberOf(CommaItem(point, 2));
-        points.push_back({Nearest(EditorToPicture(x, scene.FactorX) - shiftX) + scene.PictureLeft,
-                          Nearest(EditorToPicture(y, scene.FactorY) - shiftY) + scene.PictureTop});
+        points.push_back({NearestInt(EditorToPicture(x, scene.FactorX) - shiftX) + scene.PictureLeft,
+                          NearestInt(EditorToPicture(y, scene.FactorY) - shiftY) + scene.PictureTop});
     }
     return points;
 }
@@ -79,14 +77,14 @@ PictureSize FitPicture(int canvasWidth, int canvasHeight, int pictureWidth, int 
     if (maximize) return {canvasWidth, canvasHeight};
     const double w = canvasWidth;
     const double h = canvasHeight;
-    int fitHeight = Nearest(w * pictureHeight / pictureWidth);
-    int fitWidth = Nearest(h * pictureWidth / pictureHeight);
+    int fitHeight = NearestInt(w * pictureHeight / pictureWidth);
+    int fitWidth = NearestInt(h * pictureWidth / pictureHeight);
     if (fitHeight <= canvasHeight) {
         fitWidth = canvasWidth;
     } else if (fitWidth <= canvasWidth) {
         fitHeight = canvasHeight;
     }
-    return {Nearest(sizePercent / 100.0 * fitWidth), Nearest(sizePercent / 100.0 * fitHeight)};
+    return {NearestInt(sizePercent / 100.0 * fitWidth), NearestInt(sizePercent / 100.0 * fitHeight)};
 }
 
 void PlacePicture(Scene& scene, PictureSize drawn) {
@@ -94,8 +92,8 @@ void PlacePicture(Scene& scene, PictureSize drawn) {
     scene.PictureHeight = drawn.Height;
     scene.FactorX = static_cast<float>(drawn.Width * TwipsPerPixel / EditorPictureWidthTwips);
     scene.FactorY = static_cast<float>(drawn.Height * TwipsPerPixel / EditorPictureHeightTwips);
-    scene.PictureLeft = Nearest((scene.CanvasWidth - drawn.Width) / 2.0);
-    scene.PictureTop = Nearest((scene.CanvasHeight - drawn.Height) / 2.0);
+    scene.PictureLeft = NearestInt((scene.CanvasWidth - drawn.Width) / 2.0);
+    scene.PictureTop = NearestInt((scene.CanvasHeight - drawn.Height) / 2.0);
 }
 
 void MapAreaPoints(Scene& scene, const clsSettingsMotive& motive) {

@@ -35,8 +35,6 @@ void Advance(double& value, double step, double start, double end) {
     else if (start > end) value = std::max(value + step, end);
 }
 
-int RoundedToInt(double value) { return static_cast<int>(nearest(value)); }
-
 void CopyBlock(const PixelArray& source, int sourceX, int sourceY, PixelArray& target,
                int targetX, int targetY, int width, int height) {
     const std::size_t bytes = static_cast<std::size_t>(width) * PixelBytes;
@@ -150,18 +148,18 @@ void TextAnimation::DrawLine(int k, PixelArray& combine) {
     if (text.X + line.TextWidth <= 0.0 || text.Y + line.TextHeight <= 0.0) return;
 
     // The part of the canvas the text box covers, cut to the canvas and to the work buffer.
-    const int x = RoundedToInt(text.X);
-    const int y = RoundedToInt(text.Y);
+    const int x = NearestInt(text.X);
+    const int y = NearestInt(text.Y);
     const int left = std::max(x, 0);
     const int top = std::max(y, 0);
-    const int right = std::min({x + RoundedToInt(line.TextWidth), width, left + textPixels_.Width()});
+    const int right = std::min({x + NearestInt(line.TextWidth), width, left + textPixels_.Width()});
     const int bottom =
-        std::min({y + RoundedToInt(line.TextHeight), height, top + textPixels_.Height()});
+        std::min({y + NearestInt(line.TextHeight), height, top + textPixels_.Height()});
     if (right <= left || bottom <= top) return;
 
     // Draw on a copy of that part, so the text blends with the frame under it, and put it back.
     CopyBlock(combine, left, top, textPixels_, 0, 0, right - left, bottom - top);
-    const int alpha = std::clamp(RoundedToInt(text.Transparency), 0, 255);
+    const int alpha = std::clamp(NearestInt(text.Transparency), 0, 255);
     graphics_.DrawText(textPixels_, x - left, y - top, line.Font, line.Text, line.Colour, alpha,
                        line.AA);
     CopyBlock(textPixels_, 0, 0, combine, left, top, right - left, bottom - top);

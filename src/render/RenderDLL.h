@@ -1,5 +1,8 @@
 #pragma once
-// Exported functions of libTidepaneRender, the companion library with the per-pixel loops.
+// Exported functions of libTidepaneRender, the companion library with the per-pixel loops: the
+// interface for other programs that draw Tidepane's effects. Tidepane itself composes its frames
+// with the effects' own blender (effects/SpriteBlender), which gives the same bytes; a test
+// compares the two.
 // Buffers are PixelArray layout (blue, green, red, unused; rows top-down; 4 x width bytes a
 // row), passed as the address of their first byte; coordinates are 0-based. Arguments named
 // 16-bit are read as the signed low 16 bits of the value. Every function returns 1 except

@@ -78,26 +78,26 @@ std::string CurrentMotifRecordStore::Read(std::string_view section, std::string_
     return text.empty() ? std::string(defaultText) : text;
 }
 
-bool CurrentMotifRecordStore::Write(std::string_view section, std::string_view key, std::string_view text) {
+Status CurrentMotifRecordStore::Write(std::string_view section, std::string_view key, std::string_view text) {
     const auto location = LocationOf(section);
-    if (!location) return false;
+    if (!location) return Failure{"the settings store keeps no [" + std::string(section) + "]"};
     pending_.Add(location->keyPath, ValueName(*location, key), std::string(text));
-    return true;
+    return {};
 }
 
-bool CurrentMotifRecordStore::RemoveSection(std::string_view section) {
+Status CurrentMotifRecordStore::RemoveSection(std::string_view section) {
     if (const auto location = LocationOf(section)) removedKeys_.push_back(location->keyPath);
-    return true;
+    return {};
 }
 
 void CurrentMotifRecordStore::WriteProgramValue(std::string_view name, std::string_view text) {
     pending_.Add(kSettingsKeyPath, std::string(name), std::string(text));
 }
 
-bool CurrentMotifRecordStore::Commit() {
+Status CurrentMotifRecordStore::Commit() {
     // Everything is written first, so a store that refuses leaves the record as it was. The
     // removed keys are then cleared of older values and written again.
-    const bool written = pending_.Write();
+    Status written = pending_.Write();
     if (written && !removedKeys_.empty()) {
         std::vector<RegistryKeyListing> rewritten;
         for (const std::string& keyPath : removedKeys_) {
@@ -107,17 +107,17 @@ bool CurrentMotifRecordStore::Commit() {
                 if (listing.keyPath == keyPath) rewritten.push_back(listing);
             }
         }
-        WriteRegistryTree(rewritten);
+        written = WriteRegistryTree(rewritten);
     }
     removedKeys_.clear();
     pending_.Clear();
     return written;
 }
 
-bool WriteCurrentMotifRecord(const MotifDocument& document) {
+Status WriteCurrentMotifRecord(const MotifDocument& document) {
     CurrentMotifRecordStore store;
     if (document.Program) WriteLeadingProgramValues(*document.Program, store);
-    if (!WriteMotif(document, store)) return false;
+    if (Status written = WriteMotif(document, store); !written) return written;
     if (document.Program) WriteTrailingProgramValues(*document.Program, store);
     return store.Commit();
 }

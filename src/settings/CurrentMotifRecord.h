@@ -24,25 +24,25 @@ class CurrentMotifRecordStore : public MotifStore {
 public:
     std::string Read(std::string_view section, std::string_view key,
                      std::string_view defaultText) const override;
-    bool Write(std::string_view section, std::string_view key, std::string_view text) override;
+    Status Write(std::string_view section, std::string_view key, std::string_view text) override;
     // The key "Settings\Path" n is deleted at Commit when it has no subkeys.
-    bool RemoveSection(std::string_view section) override;
+    Status RemoveSection(std::string_view section) override;
     std::string_view OwnGravityDefault() const override { return "0"; }
     bool StoresSnowPathAmount() const override { return true; }
 
     // A program value of the key "Settings".
     void WriteProgramValue(std::string_view name, std::string_view text);
     // Writes every gathered value in one go and replaces the removed keys by what was
-    // gathered for them. False, with the record as it was, when the store refuses.
-    bool Commit();
+    // gathered for them. Fails, with the record as it was, when the store refuses.
+    Status Commit();
 
 private:
     std::vector<std::string> removedKeys_;
     PendingRegistryValues pending_;
 };
 
-// Writes the record: the motif, and the program values when the document has them. False,
-// with the record as it was, when the store could not be written.
-bool WriteCurrentMotifRecord(const MotifDocument& document);
+// Writes the record: the motif, and the program values when the document has them. Fails,
+// with the record as it was and the reason, when the store could not be written.
+Status WriteCurrentMotifRecord(const MotifDocument& document);
 
 }  // namespace tidepane

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/FileFunctions.h"
+#include "base/Trace.h"
 #include "settings/EffectParameters.h"
 #include "settings/PendingRegistryValues.h"
 #include "settings/RegistryFunctions.h"
@@ -123,7 +124,7 @@ void FirstRunSetup(const CopyProfileWindow& window) {
             }
         }
     }
-    pending.Write();
+    if (const Status written = pending.Write(); !written) Trace("FirstRunSetup: " + written.reason());
     if (window.close) window.close();
 }
 

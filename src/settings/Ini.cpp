@@ -9,16 +9,18 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
     return IniDocument(fileName).Read(section, key, defaultText);
 }
 
-void WriteProfileString(std::string_view section, std::string_view key, std::string_view text,
-                        const std::string& fileName) {
+Status WriteProfileString(std::string_view section, std::string_view key, std::string_view text,
+                          const std::string& fileName) {
     IniDocument document(fileName);
-    document.Write(section, key, text);
-    document.Save();
+    if (Status written = document.Write(section, key, text); !written) return written;
+    return document.Save();
 }
 
-void DeleteProfileSection(std::string_view section, const std::string& fileName) {
+Status DeleteProfileSection(std::string_view section, const std::string& fileName) {
     IniDocument document(fileName);
-    if (document.DeleteSection(section)) document.Save();
+    const Result<bool> deleted = document.DeleteSection(section);
+    if (!deleted) return Failure{deleted.reason()};
+    return deleted.value() ? document.Save() : Status{};
 }
 
 }  // namespace tidepane

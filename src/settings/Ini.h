@@ -8,19 +8,16 @@
 // Each call reads the whole file and each write saves it; to read or write many values, use
 // one IniDocument (IniDocument.h), which these functions are made of.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace tidepane {
 
-// Thrown by the writers when the file cannot be written (read-only file, missing folder, a
-// file that exists but cannot be read) or a name cannot be stored (a line break in a section
-// or key name, a "=" in a key name). The file is then left as it was.
-class IniWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The writers fail, leaving the file as it was, when the file cannot be written (read-only
+// file, missing folder, a file that exists but cannot be read) or a name cannot be stored (a
+// line break in a section or key name, a "=" in a key name); the failure says which.
 
 // The value, or defaultText when the file, the section or the key is missing.
 std::string ReadProfileString(std::string_view section, std::string_view key,
@@ -28,12 +25,12 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
 
 // Replaces the value in place, or appends the key at the end of its section, or the section
 // at the end of the file; other lines stay as they were. A text is stored up to its first
-// line break. Throws IniWriteError on failure.
-void WriteProfileString(std::string_view section, std::string_view key, std::string_view text,
+// line break.
+Status WriteProfileString(std::string_view section, std::string_view key, std::string_view text,
                         const std::string& fileName);
 
 // Removes every section of that name with all its keys; a missing file or section is left
-// alone. Throws IniWriteError on failure.
-void DeleteProfileSection(std::string_view section, const std::string& fileName);
+// alone.
+Status DeleteProfileSection(std::string_view section, const std::string& fileName);
 
 }  // namespace tidepane

@@ -92,11 +92,11 @@ QString ArgumentName(std::string_view name) {
 
 // A section or key name for writing. A line break would split the written line and a "=" in
 // a key would end the key early, so such names are refused instead of corrupting the file.
-QString WritableName(std::string_view name, bool isKey) {
+Result<QString> WritableName(std::string_view name, bool isKey) {
     QString text = ArgumentName(name);
     if (text.contains(u'\r') || text.contains(u'\n') || (isKey && text.contains(u'='))) {
-        throw IniWriteError("invalid INI " + std::string(isKey ? "key" : "section") + " name \"" +
-                            std::string(name) + "\"");
+        return Failure{"invalid INI " + std::string(isKey ? "key" : "section") + " name \"" + std::string(name) +
+                       "\""};
     }
     return text;
 }
@@ -206,20 +206,25 @@ std::string IniDocument::Read(std::string_view section, std::string_view key,
 }
 
 // A file that exists but could not be read is never written over: what it holds is unknown.
-void IniDocument::RefuseUnreadableFile() const {
-    if (unreadable_) throw IniWriteError("cannot read " + fileName_);
+Status IniDocument::RefuseUnreadableFile() const {
+    if (unreadable_) return Failure{"cannot read " + fileName_};
+    return {};
 }
 
-void IniDocument::Write(std::string_view section, std::string_view key, std::string_view text) {
-    RefuseUnreadableFile();
-    const QString sectionName = WritableName(section, false);
-    const QString keyName = WritableName(key, true);
+Status IniDocument::Write(std::string_view section, std::string_view key, std::string_view text) {
+    if (Status readable = RefuseUnreadableFile(); !readable) return readable;
+    const Result<QString> sectionOk = WritableName(section, false);
+    if (!sectionOk) return Failure{sectionOk.reason()};
+    const Result<QString> keyOk = WritableName(key, true);
+    if (!keyOk) return Failure{keyOk.reason()};
+    const QString& sectionName = sectionOk.value();
+    const QString& keyName = keyOk.value();
     const QString value = WritableValue(text);
     const std::optional<std::size_t> found = FirstSectionNamed(FoldedName(sectionName));
     if (!found) {
         AddLine(Stored(u'[' + sectionName + u']'));
         AddLine(Stored(keyName + u'=' + value));
-        return;
+        return {};
     }
     Section& target = sections_[*found];
     const KeyIndex& keys = KeysOf(target);
@@ -228,7 +233,7 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
         // The key keeps its spelling in the file; only the value changes.
         const QStringView spelling = KeyLineOf(target.lines[existing->second])->key;
         PutLine(target, existing->second, spelling.toString() + u'=' + value);
-        return;
+        return {};
     }
     // After the last filled line, so blank lines that separate the section from the next one
     // stay where they are; only blank lines move, so no key changes its line number.
@@ -237,6 +242,7 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
     target.index->lastFilledLine = number;
     target.index->firstLines.try_emplace(foldedKey, number);
     PutLine(target, number, keyName + u'=' + value);
+    return {};
 }
 
 // Stores a written key line. A key that starts with "[" can give a line that reads back as a
@@ -247,9 +253,11 @@ void IniDocument::PutLine(Section& section, std::size_t line, QString text) {
     if (SectionNameOf(section.lines[line])) Parse(Text());
 }
 
-bool IniDocument::DeleteSection(std::string_view section) {
-    RefuseUnreadableFile();
-    const auto found = sectionsByName_.find(FoldedName(WritableName(section, false)));
+Result<bool> IniDocument::DeleteSection(std::string_view section) {
+    if (Status readable = RefuseUnreadableFile(); !readable) return Failure{readable.reason()};
+    const Result<QString> name = WritableName(section, false);
+    if (!name) return Failure{name.reason()};
+    const auto found = sectionsByName_.find(FoldedName(name.value()));
     if (found == sectionsByName_.end()) return false;
     // Every section of that name goes, so a duplicate further down cannot take its place.
     for (const std::size_t number : found->second) {
@@ -261,13 +269,12 @@ bool IniDocument::DeleteSection(std::string_view section) {
     return true;
 }
 
-void IniDocument::Save() const {
-    RefuseUnreadableFile();
+Status IniDocument::Save() const {
+    if (Status readable = RefuseUnreadableFile(); !readable) return readable;
     const QByteArray bytes = EncodeTextFile(Text());
-    std::string whyNot;
-    if (!ReplaceFileContents(fileName_, std::string_view(bytes.constData(), bytes.size()), &whyNot)) {
-        throw IniWriteError("cannot write " + fileName_ + ": " + whyNot);
-    }
+    const Status written = ReplaceFileContents(fileName_, std::string_view(bytes.constData(), bytes.size()));
+    if (!written) return Failure{"cannot write " + fileName_ + ": " + written.reason()};
+    return {};
 }
 
 }  // namespace tidepane

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace tidepane {
 
 class IniDocument {
@@ -33,18 +35,17 @@ public:
     std::string Read(std::string_view section, std::string_view key, std::string_view defaultText) const;
 
     // Replaces the value in place, or adds the key after the last filled line of its section,
-    // or the section at the end. Throws IniWriteError for a name that cannot be stored or when
-    // the file could not be read.
-    void Write(std::string_view section, std::string_view key, std::string_view text);
+    // or the section at the end. Fails for a name that cannot be stored or when the file could
+    // not be read.
+    Status Write(std::string_view section, std::string_view key, std::string_view text);
 
-    // Removes every section of that name with its keys; false when there was none. Throws
-    // IniWriteError like Write.
-    bool DeleteSection(std::string_view section);
+    // Removes every section of that name with its keys; false when there was none. Fails like
+    // Write.
+    Result<bool> DeleteSection(std::string_view section);
 
-    // Writes the document as the whole file in one atomic step. Throws IniWriteError when the
-    // file cannot be written or could not be read when the document was made; the file is
-    // then left as it was.
-    void Save() const;
+    // Writes the document as the whole file in one atomic step. Fails when the file cannot be
+    // written or could not be read when the document was made; the file is then left as it was.
+    Status Save() const;
 
 private:
     struct NameHash {
@@ -69,7 +70,7 @@ private:
         bool removed = false;
     };
 
-    void RefuseUnreadableFile() const;
+    Status RefuseUnreadableFile() const;
     void Parse(QString text);
     void AddLine(QStringView line);
     QStringView Stored(QString line);

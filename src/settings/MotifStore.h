@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace tidepane {
 
 class MotifStore {
@@ -15,10 +17,10 @@ public:
     // The stored text, or defaultText when the value is missing.
     virtual std::string Read(std::string_view section, std::string_view key,
                              std::string_view defaultText) const = 0;
-    // False when the value could not be written.
-    virtual bool Write(std::string_view section, std::string_view key, std::string_view text) = 0;
+    // Fails, saying why, when the value cannot be written.
+    virtual Status Write(std::string_view section, std::string_view key, std::string_view text) = 0;
     // Removes a section with its keys before it is written anew.
-    virtual bool RemoveSection(std::string_view section) = 0;
+    virtual Status RemoveSection(std::string_view section) = 0;
 
     // What a missing "DirectionGravity" of an own bubble or smoke record reads as.
     virtual std::string_view OwnGravityDefault() const = 0;

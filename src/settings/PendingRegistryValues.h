@@ -17,7 +17,7 @@ public:
     // The gathered keys, each with its values in the order they were added.
     const std::vector<RegistryKeyListing>& Keys() const { return keys_; }
     // False when the store refused; nothing was written then.
-    bool Write() const { return WriteRegistryTree(keys_); }
+    Status Write() const { return WriteRegistryTree(keys_); }
     void Clear() { keys_.clear(); }
 
 private:

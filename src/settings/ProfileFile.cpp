@@ -1,6 +1,5 @@
 #include "settings/ProfileFile.h"
 
-#include "settings/Ini.h"
 #include "settings/MotifWriter.h"
 
 namespace tidepane {
@@ -10,36 +9,21 @@ std::string ProfileStore::Read(std::string_view section, std::string_view key,
     return document_.Read(section, key, defaultText);
 }
 
-bool ProfileStore::Write(std::string_view section, std::string_view key, std::string_view text) {
-    try {
-        document_.Write(section, key, text);
-        return true;
-    } catch (const IniWriteError&) {
-        return false;
-    }
+Status ProfileStore::Write(std::string_view section, std::string_view key, std::string_view text) {
+    return document_.Write(section, key, text);
 }
 
-bool ProfileStore::RemoveSection(std::string_view section) {
-    try {
-        document_.DeleteSection(section);
-        return true;
-    } catch (const IniWriteError&) {
-        return false;
-    }
+Status ProfileStore::RemoveSection(std::string_view section) {
+    const Result<bool> removed = document_.DeleteSection(section);
+    return removed ? Status{} : Status{Failure{removed.reason()}};
 }
 
-bool ProfileStore::Save() {
-    try {
-        document_.Save();
-        return true;
-    } catch (const IniWriteError&) {
-        return false;
-    }
-}
+Status ProfileStore::Save() { return document_.Save(); }
 
-bool SaveProfileFile(const MotifDocument& document, const std::string& fileName) {
+Status SaveProfileFile(const MotifDocument& document, const std::string& fileName) {
     ProfileStore store(fileName);
-    return WriteMotif(document, store) && store.Save();
+    if (Status written = WriteMotif(document, store); !written) return written;
+    return store.Save();
 }
 
 }  // namespace tidepane

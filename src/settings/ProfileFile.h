@@ -18,22 +18,22 @@ public:
 
     std::string Read(std::string_view section, std::string_view key,
                      std::string_view defaultText) const override;
-    bool Write(std::string_view section, std::string_view key, std::string_view text) override;
-    bool RemoveSection(std::string_view section) override;
+    Status Write(std::string_view section, std::string_view key, std::string_view text) override;
+    Status RemoveSection(std::string_view section) override;
     std::string_view OwnGravityDefault() const override { return "1"; }
     bool StoresSnowPathAmount() const override { return false; }
 
-    // Writes the profile with every change in one go. False, with the file as it was, when it
+    // Writes the profile with every change in one go. Fails, with the file as it was, when it
     // cannot be written (or, existing, could not be read).
-    bool Save();
+    Status Save();
 
 private:
     IniDocument document_;
 };
 
 // Writes the document as a profile. Sections and keys the writer does not own stay as they
-// were; every [Path]n section is replaced whole. The file is written once, at the end: false,
-// with the file as it was, when anything fails.
-bool SaveProfileFile(const MotifDocument& document, const std::string& fileName);
+// were; every [Path]n section is replaced whole. The file is written once, at the end; when
+// anything fails the file is as it was and the failure says why.
+Status SaveProfileFile(const MotifDocument& document, const std::string& fileName);
 
 }  // namespace tidepane

@@ -140,36 +140,40 @@ std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueNa
     return ThroughReadBuffer(found->store.Value(found->key.id, valueName).value_or(std::string{}));
 }
 
-bool WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text) {
+Status WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text) {
     return WriteRegistryTree({{std::string(keyPath), {{std::string(valueName), std::string(text)}}}});
 }
 
-bool WriteRegistryTree(const std::vector<RegistryKeyListing>& keys) {
+Status WriteRegistryTree(const std::vector<RegistryKeyListing>& keys) {
     std::vector<RegistryKeyPath> paths;
     for (const auto& key : keys) {
         auto path = ParseRegistryKeyPath(key.keyPath);
-        if (!path) return false;
+        if (!path) return Failure{"unknown root key in \"" + key.keyPath + "\""};
         paths.push_back(std::move(*path));
     }
+    const auto refused = [](const std::filesystem::path& file, const RegistryStore& store) {
+        return Failure{"cannot write the settings store " + file.string() + ": " + store.LastError()};
+    };
     std::map<std::filesystem::path, RegistryStore> stores;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        auto found = stores.find(paths[i].databaseFile);
+        const std::filesystem::path& file = paths[i].databaseFile;
+        auto found = stores.find(file);
         if (found == stores.end()) {
-            auto opened = RegistryStore::OpenForWriting(paths[i].databaseFile);
-            if (!opened) return false;
-            found = stores.emplace(paths[i].databaseFile, std::move(*opened)).first;
+            auto opened = RegistryStore::OpenForWriting(file);
+            if (!opened) return Failure{"cannot open the settings store " + file.string() + " for writing"};
+            found = stores.emplace(file, std::move(*opened)).first;
         }
         auto& store = found->second;
         const auto key = CreateKey(store, paths[i].keyNames);
-        if (!key) return false;
+        if (!key) return refused(file, store);
         for (const auto& value : keys[i].values) {
-            if (!store.SetValue(*key, value.name, StoredText(value.text))) return false;
+            if (!store.SetValue(*key, value.name, StoredText(value.text))) return refused(file, store);
         }
     }
     for (auto& [file, store] : stores) {
-        if (!store.Commit()) return false;
+        if (!store.Commit()) return refused(file, store);
     }
-    return true;
+    return {};
 }
 
 bool DeleteRegistryKey(std::string_view keyPath) {

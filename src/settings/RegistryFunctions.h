@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace tidepane {
 
 // The folder of the machine-wide store and the installed sample motifs: the environment
@@ -51,9 +53,9 @@ RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create);
 std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName);
 
 // Creates missing keys and writes the value. A text holding ";" of 16299 characters or more
-// is cut before the last ";" among its first 16299 characters. False (nothing written) on
-// failure: unknown root, unreadable or read-only store.
-bool WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text);
+// is cut before the last ";" among its first 16299 characters. Fails, writing nothing, for an
+// unknown root or an unreadable or read-only store.
+Status WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text);
 
 // Deletes a key that has no subkeys, with its values (the platform's plain key deletion).
 // False when the key is missing, still has subkeys, or the store cannot be written.
@@ -79,9 +81,10 @@ std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath);
 
 // Creates every listed key and writes its values by the rules of WriteRegistryValue (for
 // import and for records of many values). Each database gets all of its changes in one
-// transaction; false, with nothing written, when a root is unknown or a store refuses.
+// transaction; nothing is written when a root is unknown or a store refuses, and the failure
+// says which.
 // Every transaction waits for the disk, so many values are far quicker written this way
 // than one WriteRegistryValue each.
-bool WriteRegistryTree(const std::vector<RegistryKeyListing>& keys);
+Status WriteRegistryTree(const std::vector<RegistryKeyListing>& keys);
 
 }  // namespace tidepane

@@ -125,6 +125,8 @@ RegistryStore::~RegistryStore() {
     if (db_ && inTransaction_) Execute("ROLLBACK");
 }
 
+std::string RegistryStore::LastError() const { return sqlite3_errmsg(db_.get()); }
+
 bool RegistryStore::Execute(const char* sql) {
     if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     failed_ = true;

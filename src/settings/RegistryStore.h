@@ -52,6 +52,8 @@ public:
 
     bool Commit();
     bool failed() const { return failed_; }
+    // The database's message for the last failing step.
+    std::string LastError() const;
 
 private:
     struct Closer {

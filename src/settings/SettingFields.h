@@ -152,12 +152,12 @@ std::string FieldText(const SettingField<Record>& field, const Record& record) {
 }
 
 template <typename Record, std::size_t N>
-bool WriteFields(MotifStore& store, std::string_view section,
-                 const std::array<SettingField<Record>, N>& fields, const Record& record) {
+Status WriteFields(MotifStore& store, std::string_view section,
+                   const std::array<SettingField<Record>, N>& fields, const Record& record) {
     for (const auto& field : fields) {
-        if (!store.Write(section, field.key, FieldText(field, record))) return false;
+        if (Status written = store.Write(section, field.key, FieldText(field, record)); !written) return written;
     }
-    return true;
+    return {};
 }
 
 }  // namespace tidepane

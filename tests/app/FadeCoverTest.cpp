@@ -115,7 +115,7 @@ QImage Painted(const frmFade& cover) {
 TEST_F(FadeCoverTest, TransitionColourOrWallWithWaitingText) {
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ColorTransition", "255"));
     cover.Show();
-    cover.SetTranslucent(255);
+    cover.ShowOpaque();
     EXPECT_TRUE(cover.UsesTransitionColour());
     EXPECT_EQ(Painted(cover).pixelColor(10, 10), QColor(255, 0, 0)) << "255 is pure red";
     cover.SetTranslucent(128);
@@ -130,7 +130,7 @@ TEST_F(FadeCoverTest, TransitionColourOrWallWithWaitingText) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ColorTransition", transition));
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", "2"));
         cover.Show();
-        cover.SetTranslucent(255);
+        cover.ShowOpaque();
         EXPECT_FALSE(cover.UsesTransitionColour()) << transition;
         EXPECT_EQ(cover.WaitText(), "Please wait...");
         const QImage painted = Painted(cover);

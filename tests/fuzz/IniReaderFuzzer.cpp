@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tidepane::ReadProfileString(std::string(names), std::string(file.substr(0, 16)), "", ProfilePath());
 
     const std::string value = PlainValue(file.substr(0, 32));
-    tidepane::WriteProfileString(section, key, value, ProfilePath());
+    Check(tidepane::WriteProfileString(section, key, value, ProfilePath()).ok());
     Check(tidepane::ReadProfileString(section, key, "\x01", ProfilePath()) == value);
-    tidepane::DeleteProfileSection(section, ProfilePath());
+    Check(tidepane::DeleteProfileSection(section, ProfilePath()).ok());
     Check(tidepane::ReadProfileString(section, key, "\x01", ProfilePath()) == "\x01");
     return 0;
 }

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(FirstRunSetupTest, FirstStartCopiesTheSamplesAndTakesOverTheDefaults) {
-    WriteRegistryValue(kUser + "\\UpdatePanel", "LastUpdate", "01.12.2026");
+    ASSERT_TRUE(WriteRegistryValue(kUser + "\\UpdatePanel", "LastUpdate", "01.12.2026"));
 
     FirstRunSetup();
 
@@ -130,9 +130,9 @@ TEST_F(FirstRunSetupTest, FirstStartCopiesTheSamplesAndTakesOverTheDefaults) {
 TEST_F(FirstRunSetupTest, EmptyMachineValuesOverwriteTheUsersOwn) {
     // The user's record has subkeys, so the plain deletion keeps it; the copy still replaces
     // what it covers, and a value missing on the machine becomes empty.
-    WriteRegistryValue(kUserSettings, "PathPoints2", "1,1;2,2;3,3");
-    WriteRegistryValue(kUserSettings + "\\Path1", "Count", "17");
-    WriteRegistryValue(kUserSettings + "\\Path2", "Effect", "Smoke");
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings, "PathPoints2", "1,1;2,2;3,3"));
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings + "\\Path1", "Count", "17"));
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings + "\\Path2", "Effect", "Smoke"));
 
     FirstRunSetup();
 
@@ -144,7 +144,7 @@ TEST_F(FirstRunSetupTest, EmptyMachineValuesOverwriteTheUsersOwn) {
 TEST_F(FirstRunSetupTest, LaterStartWithTheSameSamplesChangesNothing) {
     FirstRunSetup();
     fs::remove(MotifFolder() / "lake.mtp");
-    WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg");
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg"));
     int shown = 0;
     int closed = 0;
 
@@ -159,8 +159,8 @@ TEST_F(FirstRunSetupTest, LaterStartWithTheSameSamplesChangesNothing) {
 TEST_F(FirstRunSetupTest, NewSampleSetIsCopiedWithoutOverwritingTheUsersFiles) {
     FirstRunSetup();
     WriteFile(MotifFolder() / "lake.mtp", "edited by the user");
-    WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg");
-    WriteRegistryValue(kUserSettings, "Language", "1");
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg"));
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings, "Language", "1"));
     WriteFile(themes_ / "river.jpg", "river picture");
     Machine(kMachine, "VersionThemes", "2");
 
@@ -176,7 +176,7 @@ TEST_F(FirstRunSetupTest, NewSampleSetIsCopiedWithoutOverwritingTheUsersFiles) {
 TEST_F(FirstRunSetupTest, DeletedMotifFolderComesBackWithTheDefaults) {
     FirstRunSetup();
     fs::remove_all(MotifFolder());
-    WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg");
+    ASSERT_TRUE(WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg"));
     int shown = 0;
 
     FirstRunSetup({[&] { ++shown; }, {}});

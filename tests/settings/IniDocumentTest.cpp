@@ -88,11 +88,11 @@ TEST_F(IniDocumentTest, EditsInMemoryMatchEditingTheFileStepByStep) {
         for (const Edit& edit : edits) {
             SCOPED_TRACE(std::string(edit.section) + "/" + (edit.key ? edit.key : "(deleted)"));
             if (edit.key) {
-                document.Write(edit.section, edit.key, edit.text);
-                WriteProfileString(edit.section, edit.key, edit.text, stepwise);
+                ASSERT_TRUE(document.Write(edit.section, edit.key, edit.text));
+                ASSERT_TRUE(WriteProfileString(edit.section, edit.key, edit.text, stepwise));
             } else {
-                document.DeleteSection(edit.section);
-                DeleteProfileSection(edit.section, stepwise);
+                ASSERT_TRUE(document.DeleteSection(edit.section));
+                ASSERT_TRUE(DeleteProfileSection(edit.section, stepwise));
             }
             for (const auto& [section, key] : probes) {
                 EXPECT_EQ(document.Read(section, key, "-"), ReadProfileString(section, key, "-", stepwise))
@@ -100,7 +100,7 @@ TEST_F(IniDocumentTest, EditsInMemoryMatchEditingTheFileStepByStep) {
             }
         }
         EXPECT_EQ(Bytes(batched), file.bytes);  // nothing reaches the file before Save
-        document.Save();
+        ASSERT_TRUE(document.Save());
         EXPECT_EQ(Bytes(batched), Bytes(stepwise));
     }
 }
@@ -138,9 +138,9 @@ TEST_F(IniDocumentTest, UnreadableFileIsNeverWrittenOver) {
 
     IniDocument document(file);
     EXPECT_EQ(document.Read("S", "K", "unread"), "unread");
-    EXPECT_THROW(document.Write("S", "K", "new"), IniWriteError);
-    EXPECT_THROW(document.DeleteSection("S"), IniWriteError);
-    EXPECT_THROW(document.Save(), IniWriteError);
+    EXPECT_EQ(document.Write("S", "K", "new").reason(), "cannot read " + file);
+    EXPECT_FALSE(document.DeleteSection("S"));
+    EXPECT_FALSE(document.Save());
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_EQ(Bytes(file), "[S]\r\nK=old\r\n");
 }

@@ -91,19 +91,19 @@ TEST_F(IniTest, ReadsWindows1252OrUtf8) {
 
 TEST_F(IniTest, WritesWindows1252WhenEveryCharacterFitsElseUtf8) {
     const std::string latin = PathOf("latin.mtp");
-    WriteProfileString("Text", "Line", "Caf\xC3\xA9 \xE2\x82\xAC", latin);
+    ASSERT_TRUE(WriteProfileString("Text", "Line", "Caf\xC3\xA9 \xE2\x82\xAC", latin));
     EXPECT_EQ(Bytes(latin), "[Text]\r\nLine=Caf\xE9 \x80\r\n");
 
     // A character beyond Windows-1252 turns the whole file into UTF-8, so the lines written
     // before still read the same.
-    WriteProfileString("Text", "Other", "\xE6\x97\xA5\xE6\x9C\xAC", latin);
+    ASSERT_TRUE(WriteProfileString("Text", "Other", "\xE6\x97\xA5\xE6\x9C\xAC", latin));
     EXPECT_EQ(Bytes(latin), "[Text]\r\nLine=Caf\xC3\xA9 \xE2\x82\xAC\r\nOther=\xE6\x97\xA5\xE6\x9C\xAC\r\n");
     EXPECT_EQ(ReadProfileString("Text", "Line", "", latin), "Caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(ReadProfileString("Text", "Other", "", latin), "\xE6\x97\xA5\xE6\x9C\xAC");
 
     // "Ã©" fits Windows-1252, but its bytes there would read back as the UTF-8 of "é".
     const std::string lookalike = PathOf("lookalike.mtp");
-    WriteProfileString("Text", "Line", "\xC3\x83\xC2\xA9", lookalike);
+    ASSERT_TRUE(WriteProfileString("Text", "Line", "\xC3\x83\xC2\xA9", lookalike));
     EXPECT_EQ(ReadProfileString("Text", "Line", "", lookalike), "\xC3\x83\xC2\xA9");
 }
 
@@ -121,10 +121,10 @@ TEST_F(IniTest, WritingChangesOnlyTheValueAndAppendsWhatIsMissing) {
                "Three=3");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    WriteProfileString("a", "TWO", "22", file);
-    WriteProfileString("A", "Four", "4", file);
-    WriteProfileString("C", "Five", "5", file);
-    WriteProfileString("B", "Three", "", file);
+    ASSERT_TRUE(WriteProfileString("a", "TWO", "22", file));
+    ASSERT_TRUE(WriteProfileString("A", "Four", "4", file));
+    ASSERT_TRUE(WriteProfileString("C", "Five", "5", file));
+    ASSERT_TRUE(WriteProfileString("B", "Three", "", file));
 
     EXPECT_EQ(Bytes(file),
               "; saved by hand\r\n"
@@ -150,46 +150,50 @@ TEST_F(IniTest, RewritingKeepsEveryByteOfOtherLines) {
         if (byte != '\n' && byte != '\r') oddLine += static_cast<char>(byte);
     }
     WriteBytes(file, oddLine + "\r\n[S]\r\nK=1\r\n");
-    WriteProfileString("S", "K", "2", file);
+    ASSERT_TRUE(WriteProfileString("S", "K", "2", file));
     EXPECT_EQ(Bytes(file), oddLine + "\r\n[S]\r\nK=2\r\n");
 }
 
 TEST_F(IniTest, DeletingRemovesEverySectionOfThatName) {
     const std::string file = PathOf("motif.mtp");
     WriteBytes(file, "[Path1]\r\nEffect=Ripple\r\n[Path2]\r\nEffect=Snow\r\n[PATH1]\r\nSpeed=3\r\n");
-    DeleteProfileSection("path1", file);
+    ASSERT_TRUE(DeleteProfileSection("path1", file));
     EXPECT_EQ(Bytes(file), "[Path2]\r\nEffect=Snow\r\n");
     EXPECT_EQ(ReadProfileString("Path1", "Speed", "gone", file), "gone");
 
     const std::string missing = PathOf("never.mtp");
-    EXPECT_NO_THROW(DeleteProfileSection("Path1", missing));
+    EXPECT_TRUE(DeleteProfileSection("Path1", missing));
     EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(IniTest, TextsAndNamesCannotBreakTheLineStructure) {
     const std::string file = PathOf("motif.mtp");
-    WriteProfileString("Text", "Line", "first\r\n[Settings]\r\nFramerate=1", file);
+    ASSERT_TRUE(WriteProfileString("Text", "Line", "first\r\n[Settings]\r\nFramerate=1", file));
     EXPECT_EQ(ReadProfileString("Text", "Line", "", file), "first");
     EXPECT_EQ(ReadProfileString("Settings", "Framerate", "none", file), "none");
 
-    EXPECT_THROW(WriteProfileString("Text", "A=B", "1", file), IniWriteError);
-    EXPECT_THROW(WriteProfileString("Te\nxt", "A", "1", file), IniWriteError);
+    EXPECT_EQ(WriteProfileString("Text", "A=B", "1", file).reason(), "invalid INI key name \"A=B\"");
+    EXPECT_EQ(WriteProfileString("Te\nxt", "A", "1", file).reason(), "invalid INI section name \"Te\nxt\"");
     EXPECT_EQ(Bytes(file), "[Text]\r\nLine=first\r\n");
 }
 
-TEST_F(IniTest, FailedWritesThrowAndLeaveTheFileAlone) {
+TEST_F(IniTest, FailedWritesSayWhyAndLeaveTheFileAlone) {
     const std::string readOnly = PathOf("locked.mtp");
     WriteBytes(readOnly, "[S]\r\nK=old\r\n");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_THROW(WriteProfileString("S", "K", "new", readOnly), IniWriteError);
-    EXPECT_THROW(DeleteProfileSection("S", readOnly), IniWriteError);
+    EXPECT_EQ(WriteProfileString("S", "K", "new", readOnly).reason(),
+              "cannot write " + readOnly + ": " + readOnly + " is read-only");
+    EXPECT_FALSE(DeleteProfileSection("S", readOnly));
     EXPECT_EQ(Bytes(readOnly), "[S]\r\nK=old\r\n");
 
     const std::string inMissingFolder = PathOf("no/such/folder/motif.mtp");
-    EXPECT_THROW(WriteProfileString("S", "K", "new", inMissingFolder), IniWriteError);
+    const Status missingFolder = WriteProfileString("S", "K", "new", inMissingFolder);
+    EXPECT_FALSE(missingFolder);
+    EXPECT_EQ(missingFolder.reason().rfind("cannot write " + inMissingFolder + ": ", 0), 0U) << missingFolder.reason();
     EXPECT_FALSE(fs::exists(PathOf("no")));
 
-    EXPECT_THROW(WriteProfileString("S", "K", "new", home_.root().string()), IniWriteError);
+    EXPECT_EQ(WriteProfileString("S", "K", "new", home_.root().string()).reason(),
+              "cannot read " + home_.root().string()) << "a folder is never written over";
 }
 
 TEST_F(IniTest, GarbageReadsAsDefinedText) {
@@ -207,7 +211,7 @@ TEST_F(IniTest, GarbageReadsAsDefinedText) {
     EXPECT_EQ(ReadProfileString("S", "Big", "", file), std::string(16382, 'y'));
     EXPECT_EQ(ReadProfileString("S", "No equals sign", "dflt", file), "dflt");
 
-    WriteProfileString("S", "Nul", "clean", file);
+    ASSERT_TRUE(WriteProfileString("S", "Nul", "clean", file));
     EXPECT_EQ(ReadProfileString("S", "Nul", "", file), "clean");
     EXPECT_EQ(ReadProfileString("S", "Big", "", file), std::string(16382, 'y'));
 }

@@ -349,7 +349,7 @@ TEST_F(RegistryFunctions, KilledWriterLeavesOldOrNewValues) {
     int killedWithJournal = 0;
     for (int round = 0; round < 8; ++round) {
         const pid_t writer = Spawn([&] {
-            for (int g = 1;; ++g) WriteRegistryTree(generation(g));
+            for (int g = 1;; ++g) static_cast<void>(WriteRegistryTree(generation(g)));  // until killed
             return 0;
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 15 * round));
