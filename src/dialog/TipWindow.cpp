@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "base/Trace.h"
 #include "dialog/ToolTip.h"
 #include "dialog/UiText.h"
 #include "settings/RegistryFunctions.h"
@@ -48,7 +49,8 @@ TipWindow::TipWindow(QWidget* parent) : QDialog(parent) {
     connect(&next_, &QPushButton::clicked, this, &TipWindow::NextTip);
     connect(&close_, &QPushButton::clicked, this, &QDialog::accept);
     connect(&showAtStart_, &QCheckBox::toggled, this, [](bool on) {
-        WriteRegistryValue(kSettingsKeyPath, kTipSwitch, on ? "1" : "0");
+        const Status saved = WriteRegistryValue(kSettingsKeyPath, kTipSwitch, on ? "1" : "0");
+        if (!saved) Trace("TipOfTheDay: " + saved.reason());
     });
     // A tip of the day indeed: each day starts with the next one.
     tip_ = QDate::currentDate().dayOfYear() % kTipCount;

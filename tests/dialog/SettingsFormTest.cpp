@@ -144,7 +144,7 @@ TEST_F(SettingsFormTest, OkStoresExactlyWhatTheControlsShow) {
 }
 
 TEST_F(SettingsFormTest, CancelAndTheCloseBoxWriteNothing) {
-    WriteRegistryValue(kSettingsKeyPath, "Framerate", "25");
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "25"));
     for (const bool useCloseBox : {false, true}) {
         const auto opened = Open();
         const std::string before = ExportedStore();
@@ -272,7 +272,7 @@ TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
 }
 
 TEST_F(SettingsFormTest, ChoosingAPictureWithAProfileAsksOnceAndNoKeepsThePaths) {
-    WriteRegistryValue(kSettingsKeyPath, "PathPoints", "0,0;500,0;500,500");
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PathPoints", "0,0;500,0;500,500"));
     const auto opened = Open();
     const std::string picture = WriteMotif("lake");
 

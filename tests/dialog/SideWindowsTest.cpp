@@ -80,7 +80,7 @@ TEST_F(SideWindowsTest, TipOfTheDayGoesRoundTheEightTipsAndKeepsItsSwitch) {
     SettingsForm form(sound, prompts, http);
     form.ShowTipOfTheDayAtStart();
     EXPECT_TRUE(prompts.modalWindows.empty());
-    WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "1");
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "1"));
     form.ShowTipOfTheDayAtStart();
     ASSERT_EQ(prompts.modalWindows.size(), 1u);
     EXPECT_EQ(prompts.modalWindows[0], std::type_index(typeid(TipWindow)));
