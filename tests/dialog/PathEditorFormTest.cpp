@@ -15,6 +15,7 @@
 
 #include "dialog/PathEditorPage.h"
 #include "music/Sound.h"
+#include "platform/QtHttp.h"
 #include "settings/RegistryFunctions.h"
 #include "support/TestHome.h"
 #include "FakePrompts.h"
@@ -31,8 +32,8 @@ protected:
     void SetUp() override {
         WriteRegistryValue(kSettingsKeyPath, "PathPoints", "100,100;1000,120;900,900;150,800");
         WriteRegistryValue(kSettingsKeyPath, "PathPoints2", "2000,2000;2500,2000;2300,2600");
-        WriteRegistryValue(std::string(kSettingsKeyPath) + "\\Path2", "Effect", "Smoke");
-        form = std::make_unique<SettingsForm>(sound, prompts);
+        ASSERT_TRUE(WriteRegistryValue(std::string(kSettingsKeyPath) + "\\Path2", "Effect", "Smoke"));
+        form = std::make_unique<SettingsForm>(sound, prompts, http);
         form->show();
     }
     PathEditorModel& Model() { return form->PathEditor().Model(); }
@@ -40,6 +41,7 @@ protected:
     testing::TestHome home;
     testing::FakePrompts prompts;
     Sound sound{nullptr};
+    QtHttp http;
     std::unique_ptr<SettingsForm> form;
 };
 
@@ -68,7 +70,7 @@ TEST_F(PathEditorFormTest, EditsAtAnyZoomReachTheRecordOkWrites) {
     EXPECT_EQ(Stored("PathPointSize"), "1");
 
     // A window opened on that record shows the same paths with big handles.
-    SettingsForm again(sound, prompts);
+    SettingsForm again(sound, prompts, http);
     EXPECT_DOUBLE_EQ(again.PathEditor().Model().Path(0).Handles[0].Size, kLargePathPointSize);
     EXPECT_EQ(again.CurrentDocument().PointStrings[0], "100,100;1403,158;900,900;150,800");
 }
