@@ -74,8 +74,11 @@ template <typename Record, std::size_t N, typename Value>
 constexpr const SettingField<Record>& FieldOf(const std::array<SettingField<Record>, N>& fields,
                                               Value Record::*member) {
     for (const auto& field : fields) {
-        const auto* held = std::get_if<Value Record::*>(&field.member);
-        if (held != nullptr && *held == member) return field;
+        // holds_alternative and get, not get_if: the sanitizer build cannot fold get_if's
+        // pointer test at compile time.
+        if (std::holds_alternative<Value Record::*>(field.member) &&
+            std::get<Value Record::*>(field.member) == member)
+            return field;
     }
     throw std::logic_error("no row stores this member");
 }
