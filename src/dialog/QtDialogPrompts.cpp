@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -38,21 +39,26 @@ QString QtFilterOf(const FileFilter& filter) {
     return filter.label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-// A picture preview beside the file list, standing for a thumbnail view of the folder.
-void AddPicturePreview(QFileDialog& dialog) {
+// A picture preview beside the file list, standing for a thumbnail view of the folder; it
+// shows the file the dialog proposes at first.
+void AddPicturePreview(QFileDialog& dialog, const QString& proposedFile) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid) return;
     auto* preview = new QLabel(&dialog);
-    preview->setMinimumSize(200, 150);
+    preview->setMinimumSize(dialog.fontMetrics().height() * 12, dialog.fontMetrics().height() * 9);
     preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
     preview->setAccessibleName(QStringLiteral("Preview"));
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+    const auto show = [preview](const QString& path) {
         const QImage picture(path);
         preview->setPixmap(picture.isNull() ? QPixmap()
-                                            : QPixmap::fromImage(picture.scaled(preview->size(), Qt::KeepAspectRatio,
+                                            : QPixmap::fromImage(picture.scaled(preview->contentsRect().size(),
+                                                                                Qt::KeepAspectRatio,
                                                                                 Qt::SmoothTransformation)));
-    });
+    };
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, show);
+    show(proposedFile);
 }
 
 // A colour button with a swatch added to the font dialog, as the text line needs both.
@@ -105,7 +111,9 @@ std::optional<FileDialogAnswer> QtDialogPrompts::ChooseFile(QWidget* owner, cons
     for (const FileFilter& filter : request.filters) filters << QtFilterOf(filter);
     dialog.setNameFilters(filters);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    if (request.view == FileDialogView::Thumbnails) AddPicturePreview(dialog);
+    if (request.view == FileDialogView::Thumbnails) {
+        AddPicturePreview(dialog, QDir(request.directory).filePath(request.fileName));
+    }
     else dialog.setViewMode(QFileDialog::List);
     dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

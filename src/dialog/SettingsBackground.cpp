@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "dialog/EnableControls.h"
 #include "dialog/UiText.h"
 
 namespace tidepane {
@@ -52,11 +53,7 @@ void SettingsBackground::SetPropBackground(bool on) {
 
 // The size applies to a proportional picture only.
 void SettingsBackground::EnableSize() {
-    const bool proportional = optionProportional_.isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(&labelSize_), static_cast<QWidget*>(&TxSize),
-                             static_cast<QWidget*>(&labelPercent_)}) {
-        control->setEnabled(proportional);
-    }
+    EnableControls({&labelSize_, &TxSize, &labelPercent_}, optionProportional_.isChecked());
 }
 
 void SettingsBackground::ChangeLanguage() {
@@ -65,14 +62,12 @@ void SettingsBackground::ChangeLanguage() {
     optionProportional_.setText(UiText(116));
     labelSize_.setText(UiText(120));
     color_.Button().setText(UiText(117));
-    SetAccessibleTexts(TxSize, CaptionOf(labelSize_));
 }
 
 void SettingsBackground::AddTooltips() {
     tooltips_.Add(optionProportional_, {123});
     tooltips_.Add(optionMaximize_, {124});
     tooltips_.Add(TxSize, {127, 128, 129});
-    TxSize.setAccessibleName(CaptionOf(labelSize_));
 }
 
 }  // namespace tidepane

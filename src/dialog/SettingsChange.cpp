@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "dialog/EnableControls.h"
 #include "dialog/UiText.h"
 
 namespace tidepane {
@@ -61,10 +62,7 @@ void SettingsChange::SetUseTransitionColor(bool on) {
 
 void SettingsChange::EnableSlideShowControls() {
     const bool on = checkChange_.isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{&optionRandom_, &optionSorted_, &labelAfter_,
-                                                             &TxRestartSec, &labelSeconds_}) {
-        control->setEnabled(on);
-    }
+    EnableControls({&optionRandom_, &optionSorted_, &labelAfter_, &TxRestartSec, &labelSeconds_}, on);
 }
 
 void SettingsChange::ChangeLanguage() {
@@ -76,13 +74,11 @@ void SettingsChange::ChangeLanguage() {
     fadingFrame_.setTitle(UiText(236));
     checkOwnColor_.setText(UiText(237));
     color_.Button().setText(UiText(117));
-    SetAccessibleTexts(TxRestartSec, CaptionOf(labelAfter_));
 }
 
 void SettingsChange::AddTooltips() {
     tooltips_.Add(checkChange_, {94, 95});
     tooltips_.Add(TxRestartSec, {125, 126});
-    TxRestartSec.setAccessibleName(CaptionOf(labelAfter_));
 }
 
 }  // namespace tidepane

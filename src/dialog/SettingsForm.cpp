@@ -155,7 +155,7 @@ void SettingsForm::BuildLayout(Http& http) {
     grid->setColumnStretch(1, kNewsPanelWidth);
     grid->setRowStretch(1, kTabHeight);
 
-    // About two thirds of the screen, in the designed proportions.
+    // About two thirds of the screen, in the designed proportions, in the middle of it.
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         int width = static_cast<int>(available.width() * kScreenShare);
@@ -165,6 +165,7 @@ void SettingsForm::BuildLayout(Http& http) {
             width = static_cast<int>(height * kWindowWidth / kWindowHeight);
         }
         resize(QSize(width, height).expandedTo(minimumSizeHint()));
+        move(available.center() - rect().center());
     }
     wavePreviewTimer_.setTimerType(Qt::PreciseTimer);
 }

@@ -56,6 +56,7 @@ void SettingsForm::ChangeLanguage() {
     musicPage_->ChangeLanguage();
     musicPage_->DisplayMP3Info();
     newsPanel_->ChangeLanguage();
+    DescribeRemainingControls(*this);
     emit LanguageChanged();
 }
 

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "base/NumberConventions.h"
-#include "dialog/ToolTip.h"
+#include "dialog/EnableControls.h"
 #include "dialog/UiText.h"
 
 
@@ -74,11 +74,8 @@ std::int32_t SettingsGeneral::NumberIn(const QLineEdit& box) {
 }
 
 void SettingsGeneral::EnablePositionControls() {
-    const bool window = !optionScreensaver_.isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{&TxPosX, &TxPosY, &TxPosW, &TxPosH, &labelX_, &labelY_,
-                                                             &labelW_, &labelH_, &checkResizable_}) {
-        control->setEnabled(window);
-    }
+    EnableControls({&TxPosX, &TxPosY, &TxPosW, &TxPosH, &labelX_, &labelY_, &labelW_, &labelH_, &checkResizable_},
+                   !optionScreensaver_.isChecked());
 }
 
 void SettingsGeneral::ChangeLanguage() {
@@ -90,9 +87,6 @@ void SettingsGeneral::ChangeLanguage() {
     screensaverNote_.setText(UiText(275));
     applicationNote_.setText(UiText(276));
     checkResizable_.setText(UiText(273));
-    const std::pair<QLineEdit*, QLabel*> boxes[] = {{&TxPosX, &labelX_}, {&TxPosY, &labelY_},
-                                                    {&TxPosW, &labelW_}, {&TxPosH, &labelH_}};
-    for (const auto& [box, label] : boxes) SetAccessibleTexts(*box, CaptionOf(*label));
 }
 
 }  // namespace tidepane

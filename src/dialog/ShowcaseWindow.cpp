@@ -23,8 +23,10 @@ namespace tidepane {
 
 namespace {
 
-// Thumbnails in the proportions of the editor's picture.
+// Thumbnails in the proportions of the editor's picture, rendered on a canvas of a small
+// screen's size so snowflakes, bubbles and text keep their size relative to the picture.
 constexpr QSize kThumbnailSize(240, 180);
+constexpr QSize kCanvasSize(800, 600);
 // About two seconds of animation: the waves have started and the snow has begun to fall.
 constexpr int kThumbnailFrames = 40;
 constexpr std::uint64_t kThumbnailSeed = 1;
@@ -65,6 +67,8 @@ QImage RenderThumbnail(const ShowcaseMotif& motif, QSize size, int frames) {
     SteppedClock clock;
     DefaultRandom random(kThumbnailSeed);
     Engine engine(graphics, clock, random);
+    // The start logo belongs to the program's first motif; a thumbnail shows a later one.
+    engine.NextMotif();
     engine.SizeCanvas(size.width(), size.height());
     engine.SetGlobalSettings(ViewMode::Window, &prog, &motive, &texts);
     engine.ComposeBackground();
@@ -108,7 +112,8 @@ void ShowcaseWindow::RenderNext() {
         renderTimer_.stop();
         return;
     }
-    const QImage thumbnail = RenderThumbnail(motifs_[rendered_], kThumbnailSize, kThumbnailFrames);
+    const QImage thumbnail = RenderThumbnail(motifs_[rendered_], kCanvasSize, kThumbnailFrames)
+                                 .scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     gallery_.item(static_cast<int>(rendered_))->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
     ++rendered_;
 }

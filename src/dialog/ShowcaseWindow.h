@@ -24,7 +24,8 @@ struct ShowcaseMotif {
 // The motifs of the folder in listing order.
 std::vector<ShowcaseMotif> MotifsIn(const std::string& folder);
 
-// A frame of the motif's animation at the given size, after `frames` frames.
+// A frame of the motif's animation on a canvas of the given size after `frames` frames, as a
+// motif after the first shows it: without the start logo.
 QImage RenderThumbnail(const ShowcaseMotif& motif, QSize size, int frames);
 
 class ShowcaseWindow final : public QDialog {

@@ -1,6 +1,7 @@
 #include "dialog/ToolTip.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,9 @@ QString WithoutMnemonic(QString caption) {
     return caption.trimmed();
 }
 
+// Marks a description that DescribeRemainingControls made from the name.
+constexpr const char* kDescribedByName = "tidepaneDescribedByName";
+
 auto FindTip(auto& tips, const QWidget& control) {
     return std::find_if(tips.begin(), tips.end(), [&](const auto& tip) { return tip.control == &control; });
 }
@@ -50,6 +54,9 @@ QString CaptionOf(const QWidget& control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return WithoutMnemonic(button->text());
     if (const auto* label = qobject_cast<const QLabel*>(&control)) return WithoutMnemonic(label->text());
     if (const auto* group = qobject_cast<const QGroupBox*>(&control)) return WithoutMnemonic(group->title());
+    for (const QLabel* label : control.window()->findChildren<QLabel*>()) {
+        if (label->buddy() == &control) return WithoutMnemonic(label->text());
+    }
     return {};
 }
 
@@ -57,6 +64,18 @@ void SetAccessibleTexts(QWidget& control, const QString& description) {
     const QString caption = CaptionOf(control);
     control.setAccessibleName(caption.isEmpty() ? description.section(QLatin1Char('\n'), 0, 0).trimmed() : caption);
     control.setAccessibleDescription(description.isEmpty() ? control.accessibleName() : description);
+    control.setProperty(kDescribedByName, false);
+}
+
+void DescribeRemainingControls(QWidget& root) {
+    for (QWidget* control : root.findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus) continue;
+        const bool ours = control->property(kDescribedByName).toBool();
+        if (!ours && !control->accessibleDescription().isEmpty()) continue;
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        control->setAccessibleDescription(accessible ? accessible->text(QAccessible::Name) : QString());
+        control->setProperty(kDescribedByName, true);
+    }
 }
 
 void clsToolTip::Add(QWidget& control, std::initializer_list<std::int32_t> textNumbers) {

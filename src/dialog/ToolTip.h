@@ -38,11 +38,16 @@ private:
 // The texts of the current language joined by line breaks.
 QString JoinedTexts(std::initializer_list<std::int32_t> textNumbers);
 
-// The visible caption of a button, label or group box, without its mnemonic "&"; empty for
-// other controls.
+// The visible caption of a button, label or group box, or of the label that names a box (its
+// buddy), without the mnemonic "&"; empty for a control without one.
 QString CaptionOf(const QWidget& control);
 
-// Names a control for screen readers: its caption, else the first line of description.
+// Names a control for screen readers: its caption, else the first line of description; the
+// description is the given one, else the name.
 void SetAccessibleTexts(QWidget& control, const QString& description);
+
+// Gives every control below root that takes the keyboard and has no description of its own
+// its accessible name as description, renewed at every call (after a language switch).
+void DescribeRemainingControls(QWidget& root);
 
 }  // namespace tidepane

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,8 +234,15 @@ TEST_F(SettingsFormTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
             EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
                 << control->metaObject()->className() << " " << control->objectName().toStdString() << " in "
                 << control->parentWidget()->metaObject()->className();
+            // A tab bar speaks through its tabs; Qt gives the bar itself no description.
+            if (qobject_cast<QTabBar*>(control)) continue;
+            EXPECT_FALSE(accessible->text(QAccessible::Description).trimmed().isEmpty())
+                << control->metaObject()->className() << " in " << control->parentWidget()->metaObject()->className();
         }
     }
+    EXPECT_EQ(form->OKButton().accessibleDescription(), QStringLiteral("OK"));
+    EXPECT_EQ(form->GeneralPage().PosWBox().accessibleDescription(), QStringLiteral("Width:"))
+        << "a box is named by its label, in the language last chosen";
 }
 
 TEST_F(SettingsFormTest, TabOrderFollowsTheLayout) {
