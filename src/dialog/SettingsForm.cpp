@@ -231,6 +231,11 @@ void SettingsForm::ConnectPages() {
     connect(&CmdSavePathDirect, &QPushButton::clicked, this, [this] { SaveProfile(false); });
     connect(&CmdChooseBackgroundImage, &QPushButton::clicked, this, &SettingsForm::ChooseBackgroundImage);
     connect(&ListBarSettings, &QListWidget::currentRowChanged, this, [this](int row) { ShowListItem(row + 1); });
+    // A screen reader selects an item without making it current; the selected item's page shows.
+    connect(&ListBarSettings, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = ListBarSettings.selectedItems();
+        if (!selected.isEmpty()) ListBarSettings.setCurrentItem(selected.first());
+    });
     connect(&idleWatch_, &IdleWatch::Idle, this, &SettingsForm::ShowShowcase);
     connect(this, &SettingsForm::PathPointSizeChanged, pathEditor_, &PathEditorPage::SetPathPointSize);
     connect(&SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -366,8 +371,8 @@ MotifDocument SettingsForm::RecordDocument() const {
 }
 
 void SettingsForm::CommitAndClose() {
-    if (!WriteCurrentMotifRecord(RecordDocument())) {
-        prompts_.ShowMessage(this, UiText(kSettingsNotSavedText), MessageIcon::Critical);
+    if (const Status written = WriteCurrentMotifRecord(RecordDocument()); !written) {
+        ReportSaveFailure(kSettingsNotSavedText, written);
         return;
     }
     musicPage_->StopPreview();

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Result.h"
 #include "dialog/BackgroundPainter.h"
 #include "dialog/DialogPrompts.h"
 #include "dialog/IdleWatch.h"
@@ -175,7 +176,8 @@ private:
     void RebuildListBar();
     void SetWavePreviewInterval(int framerate);
     void ShowBackgroundPath();
-    void ReportSaveFailure(const QString& reason);
+    // Text textNumber and the reason the store or the file gave.
+    void ReportSaveFailure(std::int32_t textNumber, const Status& failure);
     // The motif with the program values, as OK writes it.
     MotifDocument RecordDocument() const;
 

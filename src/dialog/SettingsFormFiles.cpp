@@ -55,14 +55,6 @@ bool IsReadableFile(const QString& path) {
     return !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
 }
 
-// Why a file cannot be written, as the system says it.
-QString WriteFailureReason(const QString& path) {
-    if (QFileInfo(path).isDir()) return QStringLiteral("%1: is a folder").arg(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return QStringLiteral("%1: %2").arg(path, file.errorString());
-    return path;
-}
-
 }  // namespace
 
 PaintedBackground SettingsForm::PaintBackground(QSize targetSize, bool quiet, QPoint offset, qreal devicePixelRatio) {
@@ -127,15 +119,16 @@ bool SettingsForm::SaveProfile(bool a_bSaveDlg) {
     }
     if (pathBox.isEmpty()) return false;
     SettingsProg.m_BackgroundMTP = pathBox.toStdString();
-    if (!SaveProfileFile(CurrentDocument(), SettingsProg.m_BackgroundMTP)) {
-        ReportSaveFailure(UiText(kProfileNotSavedText) + QLatin1Char('\n') + WriteFailureReason(pathBox));
+    if (const Status saved = SaveProfileFile(CurrentDocument(), SettingsProg.m_BackgroundMTP); !saved) {
+        ReportSaveFailure(kProfileNotSavedText, saved);
         return false;
     }
     return true;
 }
 
-void SettingsForm::ReportSaveFailure(const QString& reason) {
-    prompts_.ShowMessage(this, reason, MessageIcon::Critical);
+void SettingsForm::ReportSaveFailure(std::int32_t textNumber, const Status& failure) {
+    prompts_.ShowMessage(this, UiText(textNumber) + QLatin1Char('\n') + QString::fromStdString(failure.reason()),
+                         MessageIcon::Critical);
 }
 
 void SettingsForm::ShowBackgroundPath() {

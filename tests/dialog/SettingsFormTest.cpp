@@ -144,6 +144,19 @@ TEST_F(SettingsFormTest, OkStoresExactlyWhatTheControlsShow) {
     EXPECT_EQ(again->PathPointSizeTwips(), SettingsForm::kBigPathPoint);
 }
 
+TEST_F(SettingsFormTest, OkThatCannotWriteTheRecordSaysWhyAndKeepsTheWindow) {
+    form->MotivePage().FramerateBar().setValue(35);
+    // The store's folder cannot be made: a file stands where it belongs.
+    std::filesystem::remove_all(home.configFolder());
+    WriteFile(home.configFolder(), "not a folder");
+    form->OKButton().click();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith(Text(950) + QLatin1Char('\n')));
+    EXPECT_GT(prompts.messages[0].text.size(), Text(950).size() + 1) << "the reason follows";
+    EXPECT_EQ(form->MotivePage().Framerate(), 35) << "the user's work stays";
+}
+
 TEST_F(SettingsFormTest, CancelAndTheCloseBoxWriteNothing) {
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "25"));
     for (const bool useCloseBox : {false, true}) {
@@ -190,6 +203,10 @@ TEST_F(SettingsFormTest, ListBarShowsOnePageAtATime) {
     form->ListBar().setCurrentRow(3);
     EXPECT_TRUE(form->ChangePage().isVisible());
     EXPECT_FALSE(form->MotivePage().isVisible());
+    // A screen reader only selects.
+    form->ListBar().selectionModel()->select(form->ListBar().model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(form->MusicPage().isVisible());
+    EXPECT_FALSE(form->ChangePage().isVisible());
     form->ShowListItem(9);
     for (QWidget* page : std::initializer_list<QWidget*>{&form->MotivePage(), &form->GeneralPage(), &form->BackgroundPage(),
                                                           &form->ChangePage(), &form->MusicPage()}) {
