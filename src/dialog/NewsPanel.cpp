@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <cstdlib>
 #include <utility>
 
 #include "base/SpecialFolders.h"
@@ -46,6 +47,22 @@ constexpr BuiltInLook kBuiltInLooks[kBuiltInSlotCount] = {
 };
 
 QString Text(int number) { return QString::fromStdString(GetText(number)); }
+
+// The caption of a built-in slot, broken at the space nearest its middle when one line does
+// not fit beside the icon (long captions such as the Italian "Informazioni su ...").
+QString FittedCaption(const QString& text, const QToolButton& button) {
+    const int room = button.width() - button.iconSize().width() - 3 * button.fontMetrics().averageCharWidth();
+    if (button.fontMetrics().horizontalAdvance(text) <= room) return text;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+    }
+    if (best < 0) return text;
+    QString wrapped = text;
+    wrapped[best] = QLatin1Char('\n');
+    return wrapped;
+}
 
 void Describe(QWidget& widget, const QString& text) {
     widget.setAccessibleName(text);
@@ -135,7 +152,8 @@ void NewsPanel::LayOut() {
         QToolButton* button = slots_[i].button;
         button->setGeometry(0, Scaled(static_cast<int>(i) * kSlotPitchTwips), Scaled(kSlotWidthTwips),
                             Scaled(kSlotHeightTwips));
-        if (!slots_[i].builtInText) button->setIconSize(button->size() - QSize(4, 4));
+        if (slots_[i].builtInText) button->setText(FittedCaption(Text(slots_[i].builtInText), *button));
+        else button->setIconSize(button->size() - QSize(4, 4));
     }
     connection_->setGeometry(0, Scaled(kBoxHeightTwips - 2 * kLabelHeightTwips), width(), Scaled(kLabelHeightTwips));
     dontCheckToday_->setGeometry(0, Scaled(kBoxHeightTwips - kLabelHeightTwips), width(), Scaled(kLabelHeightTwips));
@@ -214,7 +232,7 @@ void NewsPanel::CaptionSlot(const Slot& slot, std::size_t index) {
     QString name;
     if (slot.builtInText) {
         name = Text(slot.builtInText);
-        slot.button->setText(name);
+        slot.button->setText(FittedCaption(name, *slot.button));
     } else {
         const SlotAction action = ActionOf(slot.entries);
         name = action.kind == SlotAction::Kind::OpenAddress

@@ -31,9 +31,13 @@ QPixmap HandPicture() {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(QPointF(16, 4), QPointF(16, 28));
-    painter.drawLine(QPointF(4, 16), QPointF(28, 16));
+    // Black arrows with a white rim, visible on the light and the black skins alike.
+    for (const QPen& pen : {QPen(Qt::white, 4), QPen(Qt::black, 2)}) {
+        painter.setPen(pen);
+        painter.drawLine(QPointF(16, 4), QPointF(16, 28));
+        painter.drawLine(QPointF(4, 16), QPointF(28, 16));
+    }
+    painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(Qt::black);
     painter.translate(16, 16);
     for (int quarter = 0; quarter < 4; ++quarter) {

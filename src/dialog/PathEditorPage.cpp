@@ -113,6 +113,8 @@ void PathEditorPage::BuildControls() {
     filterTabs_ = new QTabBar(this);
     for (std::size_t tab = 0; tab < kFilterTabTexts.size(); ++tab) filterTabs_->addTab(QString());
     filterTabs_->setExpanding(false);
+    filterTabs_->setUsesScrollButtons(false);
+    filterTabs_->setElideMode(Qt::ElideNone);
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
     vScroll_ = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {hScroll_, vScroll_}) {

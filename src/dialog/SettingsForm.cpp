@@ -119,6 +119,9 @@ void SettingsForm::BuildLayout(Http& http) {
     tabPages_[TabFurther] = further;
     SSTab1.addTab(further, QString());
     SSTab1.setAutoFillBackground(true);
+    // Every tab caption shows whole in every language: the window is as wide as the tabs.
+    SSTab1.setUsesScrollButtons(false);
+    SSTab1.setElideMode(Qt::ElideNone);
 
     // The background picture row above the tabs.
     backgroundImageBox_.setReadOnly(true);

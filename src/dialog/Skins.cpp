@@ -97,16 +97,19 @@ QPalette SkinnedPalette(const QPalette& base, const SkinPalette& skin) {
     QPalette palette = base;
     const QColor control = QColorOf(skin.controlColor);
     const QColor text = ReadableTextColor(control);
+    // The style draws frames, scroll-bar handles and slider knobs in shades of the button
+    // colour; on a black skin they would vanish, so there the buttons are a dark grey.
+    const QColor button = control.lightness() < 32 ? QColor(56, 56, 56) : control;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Window, control);
-        palette.setColor(group, QPalette::Button, control);
+        palette.setColor(group, QPalette::Button, button);
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::ButtonText, text);
     }
     QColor faded = text;
     faded.setAlpha(115);
     palette.setColor(QPalette::Disabled, QPalette::Window, control);
-    palette.setColor(QPalette::Disabled, QPalette::Button, control);
+    palette.setColor(QPalette::Disabled, QPalette::Button, button);
     // Disabled boxes take the control colour, as buttons do.
     palette.setColor(QPalette::Disabled, QPalette::Base, control);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, faded);

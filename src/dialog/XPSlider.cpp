@@ -60,10 +60,13 @@ void XPSliderBar::paintEvent(QPaintEvent*) {
                      width() - handle.width(), barHeight);
     const qreal radius = barHeight / 2.0;
 
-    // The whole bar faintly, the part up to the handle in full colour.
+    // The whole bar faintly, the part up to the handle in full colour; the bar's rim set off
+    // against the window, so the bar shows on a background as dark as its own colour.
     QColor faint = base_;
     faint.setAlpha(90);
-    painter.setPen(QPen(base_.darker(130), 1.0));
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    const QColor rim = darkWindow ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 110);
+    painter.setPen(QPen(rim, 1.0));
     painter.setBrush(faint);
     painter.drawRoundedRect(bar, radius, radius);
     QRectF filled = bar;
@@ -74,7 +77,7 @@ void XPSliderBar::paintEvent(QPaintEvent*) {
 
     // The handle: a knob in the bar's colours, outlined in the highlight colour with focus.
     const QRectF knob = QRectF(handle).adjusted(1.0, 1.0, -1.0, -1.0);
-    const QColor outline = hasFocus() ? palette().color(QPalette::Highlight) : base_.darker(150);
+    const QColor outline = hasFocus() ? palette().color(QPalette::Highlight) : rim;
     painter.setPen(QPen(outline, hasFocus() ? 2.0 : 1.0));
     painter.setBrush(BarGradient(knob, middle_, base_.lighter(140)));
     painter.drawRoundedRect(knob, knob.width() / 3.0, knob.width() / 3.0);

@@ -283,7 +283,10 @@ TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
         form->SkinAction(skin).trigger();
         const SkinPalette palette = SkinPaletteOf(skin);
         EXPECT_EQ(form->Skin(), skin);
-        EXPECT_EQ(form->OKButton().palette().color(QPalette::Button), QColorOf(palette.controlColor)) << skin;
+        const QColor control = QColorOf(palette.controlColor);
+        const QColor button = form->OKButton().palette().color(QPalette::Button);
+        if (control == Qt::black) EXPECT_GT(button.lightness(), 40) << "buttons and knobs show on the black skin";
+        else EXPECT_EQ(button, control) << skin;
         EXPECT_EQ(form->Tabs().palette().color(QPalette::Window), QColorOf(palette.controlColor)) << skin;
         EXPECT_EQ(form->NewsPanelPlace().palette().color(QPalette::Window), QColorOf(palette.controlColor));
         EXPECT_EQ(slider->Bar().BaseColor(), QColorOf(palette.sliderBaseColor)) << skin;
