@@ -44,6 +44,20 @@ void ClearUnusedBytes(PixelArray& pixels, const QRect& area) {
     }
 }
 
+}  // namespace
+
+QImage ImageOfPixels(const PixelArray& pixels) { return Wrap(pixels).copy(); }
+
+PixelArray PixelsOfImage(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    PixelArray pixels(rgb.width(), rgb.height());
+    for (int y = 0; y < pixels.Height(); ++y) std::memcpy(pixels.Row(y), rgb.constScanLine(y), pixels.Stride());
+    ClearUnusedBytes(pixels, QRect(0, 0, pixels.Width(), pixels.Height()));
+    return pixels;
+}
+
+namespace {
+
 long long PixelCount(const PixelArray& pixels) {
     return static_cast<long long>(pixels.Width()) * pixels.Height();
 }

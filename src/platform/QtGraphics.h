@@ -4,12 +4,18 @@
 // text. Text needs a running QGuiApplication.
 
 #include <QFont>
+#include <QImage>
 
 #include <vector>
 
 #include "engine/Graphics.h"
 
 namespace tidepane {
+
+// A copy of the pixels as a picture Qt can show.
+QImage ImageOfPixels(const PixelArray& pixels);
+// A copy of the picture's pixels; the unused byte of each is 0.
+PixelArray PixelsOfImage(const QImage& image);
 
 class QtGraphics final : public Graphics {
 public:
