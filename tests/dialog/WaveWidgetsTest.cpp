@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialog/PuffTypePicker.h"
 #include "dialog/WavePreview.h"
 #include "dialog/WaveSmoothingBar.h"
@@ -75,7 +77,7 @@ TEST(WavePreviewTest, DrawsTheCurveOfTheWaveAndWrapsItsPhaseAtTheFrequency) {
     ASSERT_FALSE(lines.empty());
     int dark = 0;
     for (const WaveLine& line : lines) {
-        if (qGray(shown.pixel(line.X2 * 2, line.Y2 * 2)) < 128) ++dark;
+        if (qGray(shown.pixel(std::min(line.X2 * 2, shown.width() - 1), line.Y2 * 2)) < 128) ++dark;
     }
     EXPECT_GT(dark, static_cast<int>(lines.size()) / 2);
 }
