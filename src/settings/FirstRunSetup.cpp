@@ -10,6 +10,7 @@
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsProg.h"
+#include "settings/UserLanguage.h"
 #include "base/SpecialFolders.h"
 
 namespace tidepane {
@@ -114,9 +115,10 @@ void FirstRunSetup(const CopyProfileWindow& window) {
 
     const std::string motifFolder = MotifFolder();
     if (!motifFolder.empty() && (newSampleSet || !FolderExists(motifFolder))) {
-        if (window.show) window.show();
         const std::string sampleFolder = SampleFolder();
         if (!sampleFolder.empty() && FolderExists(sampleFolder)) {
+            // The waiting window comes up only when there is something to copy.
+            if (window.show) window.show();
             CreateFolderPath(motifFolder);
             if (FolderExists(motifFolder)) {
                 CopyFolderFiles(sampleFolder, motifFolder);
@@ -125,6 +127,7 @@ void FirstRunSetup(const CopyProfileWindow& window) {
         }
     }
     if (const Status written = pending.Write(); !written) Trace("FirstRunSetup: " + written.reason());
+    StoreLanguageIfMissing();
     if (window.close) window.close();
 }
 

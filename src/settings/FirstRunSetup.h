@@ -24,7 +24,8 @@ struct CopyProfileWindow {
 
 // Run once at every start, before anything else: copies the samples into the motif folder
 // when it is missing or when the installed sample set differs from the one last copied, and
-// then takes over the installation's default motif.
+// then takes over the installation's default motif. A user without a stored "Language" gets
+// the locale's (StoreLanguageIfMissing).
 void FirstRunSetup(const CopyProfileWindow& window = {});
 
 }  // namespace tidepane

@@ -44,10 +44,7 @@ void ReadTextIfPresent(std::string_view name, std::string& member) {
 }  // namespace
 
 void clsSettingsProg::LoadSettings(std::string_view /*a_IniFile*/) {
-    const double language = NumberOf(ReadSetting("Language"));
-    SetLanguage(language == kLanguageEnglish || language == kLanguageItalian
-                    ? static_cast<std::int32_t>(language)
-                    : kLanguageGerman);
+    SetLanguage(LanguageOfSetting(ReadSetting("Language")));
 
     const std::string pathPointSize = ReadSetting("PathPointSize");
     m_PathPointSize = !pathPointSize.empty() && NumberOf(pathPointSize) == 1 ? 1 : 0;
@@ -87,6 +84,12 @@ void clsSettingsProg::LoadSettings(std::string_view /*a_IniFile*/) {
         m_ChangeBackground = false;
         m_RandomizeBackground = true;
     }
+}
+
+std::int32_t LanguageOfSetting(std::string_view text) {
+    const double language = NumberOf(text);
+    return language == kLanguageEnglish || language == kLanguageItalian ? static_cast<std::int32_t>(language)
+                                                                        : kLanguageGerman;
 }
 
 std::int32_t StoredGermanOrEnglish() {

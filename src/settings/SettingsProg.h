@@ -46,6 +46,9 @@ public:
     void LoadSettings(std::string_view a_IniFile = {});
 };
 
+// The language a stored "Language" value selects: 2 English, 3 Italian, anything else German.
+std::int32_t LanguageOfSetting(std::string_view text);
+
 // The language of the windows that have German and English texts only (the display window
 // and the transition window): German when the stored "Language" is 1, else English.
 std::int32_t StoredGermanOrEnglish();

@@ -200,7 +200,7 @@ TEST_F(FirstRunSetupTest, InstallDirWithOrWithoutTrailingSlashFindsTheSamples) {
     }
 }
 
-TEST_F(FirstRunSetupTest, WithoutSamplesNothingIsCopiedButTheWindowWasShown) {
+TEST_F(FirstRunSetupTest, WithoutSamplesNothingIsCopiedAndNoWindowShows) {
     const struct {
         const char* what;
         std::string installDir;
@@ -216,7 +216,7 @@ TEST_F(FirstRunSetupTest, WithoutSamplesNothingIsCopiedButTheWindowWasShown) {
 
         FirstRunSetup({[&] { ++shown; }, [&] { ++closed; }});
 
-        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(shown, 0);
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(fs::exists(MotifFolder()));
         EXPECT_EQ(User(kUserSettings, "BackgroundImage"), "");
