@@ -9,6 +9,10 @@ namespace tidepane {
 Engine::Engine(Graphics& graphics, Clock& clock, Random& random)
     : graphics_(graphics), clock_(clock), random_(random), text_(graphics), logo_(StartLogoPicture()) {}
 
+Engine::~Engine() {
+    if (screens_) screens_->Leave(this);
+}
+
 void Engine::SizeCanvas(int width, int height) {
     scene_.CanvasWidth = std::max(width, 0);
     scene_.CanvasHeight = std::max(height, 0);

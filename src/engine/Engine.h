@@ -31,8 +31,10 @@
 #include "engine/Clock.h"
 #include "engine/DirtyRegion.h"
 #include "engine/Graphics.h"
+#include "engine/SlideShow.h"
 #include "engine/TextAnimation.h"
 #include "engine/ViewMode.h"
+#include "settings/RunOverrides.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
 #include "settings/SettingsProg.h"
@@ -86,6 +88,13 @@ struct FrameActions {
 class Engine {
 public:
     Engine(Graphics& graphics, Clock& clock, Random& random);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One engine of several that show on different screens at once: the slide show chooses
+    // pictures that the other screens do not show while there are enough.
+    void ShareScreensWith(PicturesOnScreens& screens) { screens_ = &screens; }
 
     // Canvas sizing: every canvas-sized pixel array gets width x height pixels.
     void SizeCanvas(int width, int height);
@@ -95,6 +104,10 @@ public:
     // as they are and stay the caller's.
     void SetGlobalSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsMotive* motive,
                            clssettingsMotiveText* texts);
+
+    // Settings of the command line that replace the stored ones at every later scene setup
+    // (program settings lent by the caller are left as they are).
+    void SetRunOverrides(const RunOverrides& overrides) { overrides_ = overrides; }
 
     // Draws the picture into the canvas over the background colour: the still background.
     void ComposeBackground();
@@ -149,6 +162,8 @@ private:
                       clssettingsMotiveText* texts);
     void TakeMotifValues();
     void LoadPicture();
+    // The slide show's choice of the next picture; `shown` is the picture on the screen.
+    std::string ChoosePicture(const std::string& shown);
     void PlaceAreas();
     void DrawLogo(double now);
     // Where the logo stands this frame; empty when it is not shown.
@@ -173,6 +188,8 @@ private:
     std::unique_ptr<clsSettingsProg> ownProg_;
     std::unique_ptr<clsSettingsMotive> ownMotive_;
     std::unique_ptr<clssettingsMotiveText> ownMotiveText_;
+    RunOverrides overrides_;
+    PicturesOnScreens* screens_ = nullptr;
 
     Scene scene_;
     MotifValues values_;

@@ -24,6 +24,7 @@ void Engine::SetGlobalSettings(ViewMode viewMode, clsSettingsProg* prog, clsSett
     Trace("SetGlobalSettings started");
     TakeSettings(viewMode, prog, motive, texts);
     FillAreaParameters(scene_, *motive_);
+    if (overrides_.frameRate) scene_.FrameRate = *overrides_.frameRate;
     TakeMotifValues();
     text_.Setup(*motiveText_, scene_.FrameRate, scene_.CanvasWidth, scene_.CanvasHeight);
     values_.ColorBackground = static_cast<std::uint32_t>(prog_->m_ColorBackground);
@@ -39,6 +40,7 @@ void Engine::TakeSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsM
     if (prog_ == nullptr) {
         ownProg_ = std::make_unique<clsSettingsProg>();
         ownProg_->LoadSettings();
+        overrides_.ApplyTo(*ownProg_);
         prog_ = ownProg_.get();
     }
 
@@ -50,10 +52,7 @@ void Engine::TakeSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsM
     motiveText_ = texts;
     std::string profile;  // "" reads the current-motif record
     if (values_.RandomizeBackground || values_.SortBackground) {
-        prog_->m_BackgroundImage = ChooseNextPicture(
-            MotifFolder(),
-            {values_.BackgroundImage, values_.RandomizeBackground, values_.SortBackground, prog_->m_BackgroundImage},
-            state_.CurrentPicture, random_);
+        prog_->m_BackgroundImage = ChoosePicture(values_.BackgroundImage);
         profile = ProfilePathOf(prog_->m_BackgroundImage);
     } else if (motive_ != nullptr && motiveText_ != nullptr) {
         return;  // the live preview lends the settings window's objects
@@ -80,11 +79,17 @@ void Engine::TakeMotifValues() {
 
 void Engine::LoadPicture() {
     if (values_.BackgroundImage.empty() && (values_.RandomizeBackground || values_.SortBackground)) {
-        values_.BackgroundImage = ChooseNextPicture(
-            MotifFolder(), {"", values_.RandomizeBackground, values_.SortBackground, prog_->m_BackgroundImage},
-            state_.CurrentPicture, random_);
+        values_.BackgroundImage = ChoosePicture("");
     }
     pictureStatus_ = LoadPictureFile(graphics_, std::filesystem::path(values_.BackgroundImage), picture_);
+    if (screens_) screens_->Show(this, values_.BackgroundImage);
+}
+
+std::string Engine::ChoosePicture(const std::string& shown) {
+    return ChooseNextPicture(MotifFolder(),
+                             {shown, values_.RandomizeBackground, values_.SortBackground, prog_->m_BackgroundImage,
+                              screens_ ? screens_->ShownElsewhere(this) : std::vector<std::string>{}},
+                             state_.CurrentPicture, random_);
 }
 
 void Engine::PlaceAreas() {

@@ -26,6 +26,10 @@ std::string BaseKey(std::string_view name) {
     return Lowered(dot < 0 ? name : name.substr(0, static_cast<std::size_t>(dot - 1)));
 }
 
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 // One listing of the motif folder: the profiles in listing order, each with its picture (the
 // first file in listing order with the same base name and a picture extension) or "".
 class MotifListing {
@@ -48,18 +52,27 @@ public:
                                               [](const Profile& p) { return !p.picture.empty(); }));
     }
 
-    // Folder order: the profile after the current picture's one that has a picture, else the
-    // first one with a picture.
-    std::string NextPicture(const std::string& currentPicture) const {
+    // Folder order: the first profile with a picture after the current picture's one,
+    // wrapping around; the current one, or one whose picture is to be avoided, only when
+    // there is no other.
+    std::string NextPicture(const std::string& currentPicture, const std::vector<std::string>& avoid = {}) const {
         const std::string currentProfile = Lowered(ProfilePathOf(currentPicture));
-        const auto hasPicture = [](const Profile& p) { return !p.picture.empty(); };
         const auto current = std::find_if(profiles_.begin(), profiles_.end(), [&](const Profile& p) {
             return Lowered(folder_ + p.name) == currentProfile;
         });
-        auto next = profiles_.end();
-        if (current != profiles_.end()) next = std::find_if(std::next(current), profiles_.end(), hasPicture);
-        if (next == profiles_.end()) next = std::find_if(profiles_.begin(), profiles_.end(), hasPicture);
-        return next == profiles_.end() ? std::string() : PathOf(next->picture);
+        // The profiles in the order they come up: after the current one, then from the start.
+        std::vector<const Profile*> order;
+        const auto start = current == profiles_.end() ? profiles_.begin() : std::next(current);
+        for (auto p = start; p != profiles_.end(); ++p) order.push_back(&*p);
+        for (auto p = profiles_.begin(); p != start; ++p) order.push_back(&*p);
+        const Profile* fallback = nullptr;
+        for (const Profile* p : order) {
+            if (p->picture.empty()) continue;
+            const bool other = current == profiles_.end() || p != &*current;
+            if (other && !Contains(avoid, PathOf(p->picture))) return PathOf(p->picture);
+            if (!fallback) fallback = p;
+        }
+        return fallback ? PathOf(fallback->picture) : std::string();
     }
 
     // Random order: any profile with equal chances, "" when it has no picture.
@@ -68,13 +81,18 @@ public:
         return PathOf(profiles_[Draw(profiles_.size(), random)].picture);
     }
 
-    // Random order without repeating: any picture but the current one, with equal chances.
-    // The same outcome as drawing again until the picture differs, without the redraws.
-    std::string RandomPictureOtherThan(const std::string& currentPicture, Random& random) const {
+    // Random order without repeating: any picture but the current one (and, while there are
+    // others, but those to avoid), with equal chances. The same outcome as drawing again
+    // until the picture fits, without the redraws.
+    std::string RandomPictureOtherThan(const std::string& currentPicture, const std::vector<std::string>& avoid,
+                                       Random& random) const {
         std::vector<std::string> candidates;
+        std::vector<std::string> avoided;
         for (const Profile& p : profiles_) {
-            if (!p.picture.empty() && PathOf(p.picture) != currentPicture) candidates.push_back(PathOf(p.picture));
+            if (p.picture.empty() || PathOf(p.picture) == currentPicture) continue;
+            (Contains(avoid, PathOf(p.picture)) ? avoided : candidates).push_back(PathOf(p.picture));
         }
+        if (candidates.empty()) candidates.swap(avoided);
         return candidates.empty() ? std::string() : candidates[Draw(candidates.size(), random)];
     }
 
@@ -111,11 +129,20 @@ std::string ChooseNextPicture(const std::string& folder, const SlideShowState& s
     }
     const MotifListing listing(folder);
     if (listing.CountWithPicture() < 2) return state.ConfiguredPicture;
-    const std::string next = state.SortBackground ? listing.NextPicture(currentPicture)
-                                                  : listing.RandomPictureOtherThan(currentPicture, random);
+    const std::string next = state.SortBackground
+                                 ? listing.NextPicture(currentPicture, state.ShownElsewhere)
+                                 : listing.RandomPictureOtherThan(currentPicture, state.ShownElsewhere, random);
     if (next.empty() || next == currentPicture) return state.ConfiguredPicture;
     currentPicture = next;
     return next;
+}
+
+std::vector<std::string> PicturesOnScreens::ShownElsewhere(const void* screen) const {
+    std::vector<std::string> pictures;
+    for (const auto& [other, picture] : shown_) {
+        if (other != screen) pictures.push_back(picture);
+    }
+    return pictures;
 }
 
 }  // namespace tidepane

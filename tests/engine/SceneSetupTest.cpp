@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Graphics.h"
 #include "engine/SlideShow.h"
+#include "settings/RegistryFunctions.h"
+#include "settings/RunOverrides.h"
 
 namespace tidepane::testing {
 namespace {
@@ -93,6 +96,43 @@ TEST_F(SceneSetup, SlideShowLoadsTheProfileOfEachChosenPicture) {
     EXPECT_EQ(engine->scene().FrameRate, 12);
     start();  // a new window size keeps the motif
     EXPECT_EQ(engine->values().BackgroundImage, folder + "b.png");
+}
+
+TEST_F(SceneSetup, SettingsOfTheCommandLineReplaceTheStoredOnes) {
+    // The motif runs at 25 frames per second, from the record or (in a slide show) its profile.
+    std::ofstream(home.root() / "motif.mtp") << "[Animation]\nFramerate=25\n";
+    const std::string settings(kSettingsKeyPath);
+    ASSERT_TRUE(WriteRegistryTree({{settings,
+                                    {{"BackgroundImage", prog.m_BackgroundImage},
+                                     {"BackgroundSound", "/music/song.mp3"},
+                                     {"Framerate", "25"}}}}));
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> stored;
+        RunOverrides overrides;
+        bool slideShow;
+        int restartSec;
+        const char* music;
+        int frameRate;
+    } cases[] = {
+        {"nothing given", {{"SortBackground", "1"}, {"RestartSec", "30"}}, {}, true, 30, "/music/song.mp3", 25},
+        {"slide show on, no seconds stored", {{"SortBackground", "0"}, {"RestartSec", ""}}, {true, {}, true, 40},
+         true, kDefaultSecondsPerMotif, "", 40},
+        {"slide show off", {{"SortBackground", "1"}, {"RestartSec", "30"}}, {false, 45, false, {}}, false, 45,
+         "/music/song.mp3", 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, value] : c.stored) ASSERT_TRUE(WriteRegistryValue(settings, name, value));
+        engine = std::make_unique<Engine>(graphics, clock, random);
+        engine->SetRunOverrides(c.overrides);
+        engine->SizeCanvas(Width, Height);
+        engine->SetGlobalSettings(ViewMode::FullScreen, nullptr, nullptr, nullptr);
+        EXPECT_EQ(engine->values().RandomizeBackground || engine->values().SortBackground, c.slideShow);
+        EXPECT_EQ(engine->values().RestartSec, c.restartSec);
+        EXPECT_EQ(engine->values().BackgroundSound, c.music);
+        EXPECT_EQ(engine->scene().FrameRate, c.frameRate);
+    }
 }
 
 TEST_F(SceneSetup, TextLinesGetTheirLengthFromTheFrameRate) {

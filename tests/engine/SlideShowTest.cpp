@@ -92,6 +92,36 @@ TEST_F(SlideShow, RandomOrderNeverRepeatsAndReachesEveryMotif) {
     EXPECT_EQ(seen.size(), 3U);
 }
 
+TEST_F(SlideShow, ScreensShowDifferentPicturesWhileThereAreEnough) {
+    Files({"a.mtp", "a.jpg", "b.mtp", "b.jpg", "c.mtp", "c.jpg"});
+    const auto path = [this](const char* name) { return folder + name; };
+    PicturesOnScreens screens;
+    const int first = 1;
+    const int second = 2;
+    screens.Show(&first, path("a.jpg"));
+    screens.Show(&second, path("b.jpg"));
+    EXPECT_EQ(screens.ShownElsewhere(&first), (std::vector<std::string>{path("b.jpg")}));
+
+    // Folder order skips what the other screen shows, and takes it when nothing else is left.
+    std::string current = path("a.jpg");
+    EXPECT_EQ(ChooseNextPicture(folder, {"", false, true, "", screens.ShownElsewhere(&first)}, current, random),
+              path("c.jpg"));
+    current = path("a.jpg");
+    EXPECT_EQ(ChooseNextPicture(folder, {"", false, true, "", {path("b.jpg"), path("c.jpg")}}, current, random),
+              path("b.jpg"));
+    // Random order never draws what the other screens show while another picture is left.
+    for (int i = 0; i < 50; ++i) {
+        current = path("a.jpg");
+        ASSERT_EQ(ChooseNextPicture(folder, {"", true, false, "", {path("b.jpg")}}, current, random), path("c.jpg"));
+        current = path("a.jpg");
+        const std::string any = ChooseNextPicture(folder, {"", true, false, "", {path("b.jpg"), path("c.jpg")}},
+                                                  current, random);
+        ASSERT_NE(any, path("a.jpg")) << "never the picture on this screen";
+    }
+    screens.Leave(&second);
+    EXPECT_TRUE(screens.ShownElsewhere(&first).empty());
+}
+
 TEST_F(SlideShow, SinglePicksAndCounts) {
     EXPECT_EQ(PickPicture(folder, PictureOrder::Random, "", random), "") << "empty folder";
     EXPECT_EQ(PickPicture(folder, PictureOrder::Folder, "", random), "");
