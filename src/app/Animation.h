@@ -11,6 +11,7 @@
 
 #include "effects/PixelArray.h"
 #include "engine/ViewMode.h"
+#include "settings/RunOverrides.h"
 
 namespace tidepane {
 
@@ -43,6 +44,9 @@ struct FrameOrders {
 class Animation {
 public:
     virtual ~Animation() = default;
+
+    // Settings of the command line that replace the stored ones at every later start.
+    virtual void SetRunOverrides(const RunOverrides& overrides) = 0;
 
     // Canvas sizing, scene setup and background composition for a (re)start in viewMode.
     virtual void Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) = 0;

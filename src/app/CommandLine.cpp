@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "base/NumberConventions.h"
+#include "settings/EffectParameters.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -41,6 +43,21 @@ std::optional<double> WholeNumber(std::string_view text) {
     }
     if (!digit) return std::nullopt;
     return NumberOf(number);
+}
+
+// The name of an option written with one or two dashes ("--root" and "-root" give "root");
+// "" for a word that is no option.
+std::string_view OptionName(std::string_view word) {
+    if (word.size() > 2 && word.substr(0, 2) == "--") return word.substr(2);
+    if (word.size() > 1 && word[0] == '-' && word[1] != '-') return word.substr(1);
+    return {};
+}
+
+// The options XScreenSaver gives every program it runs that mean nothing here.
+bool IsIgnoredOption(std::string_view name) {
+    static constexpr std::array<std::string_view, 7> kIgnored = {"window", "mono",   "install", "noinstall",
+                                                                  "fps",    "no-fps", "pair"};
+    return std::find(kIgnored.begin(), kIgnored.end(), name) != kIgnored.end();
 }
 
 }  // namespace
@@ -97,36 +114,111 @@ std::optional<std::uint32_t> ParseWindowId(std::string_view text) {
     return id;
 }
 
-HostingRequest ReadHostingRequest(const std::vector<std::string>& arguments,
-                                  std::string_view environmentWindow) {
-    using Kind = HostingRequest::Kind;
-    const auto fromId = [](std::string_view text) {
-        const auto id = ParseWindowId(text);
-        return id ? HostingRequest{Kind::Window, *id} : HostingRequest{Kind::Malformed, 0};
+XScreenSaverOptions ReadXScreenSaverOptions(const std::vector<std::string>& arguments,
+                                            std::string_view environmentWindow) {
+    XScreenSaverOptions result;
+    std::optional<std::uint32_t> windowId;
+    bool root = false;
+    const auto badWindowId = [&result](std::string_view where, std::string_view text) {
+        result.error = std::string(where) + ": \"" + std::string(text) +
+                       "\" is no X11 window id (hex such as 0x1a00003, or decimal)";
     };
-    const auto windowId = std::find(arguments.begin(), arguments.end(), "-window-id");
-    if (windowId != arguments.end()) {
-        return std::next(windowId) == arguments.end() ? HostingRequest{Kind::Malformed, 0}
-                                                      : fromId(*std::next(windowId));
+    // A setting's number: 0 keeps the stored value, a number in range replaces it.
+    const auto readSetting = [&result](const std::string& option, const std::string& text,
+                                       ParameterRange range, std::optional<int>& setting) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+            (value != 0 && range.Clamp(value) != value)) {
+            result.error = option + ": \"" + text + "\" is not a whole number from " +
+                           std::to_string(range.Min) + " to " + std::to_string(range.Max) + ", or 0";
+        } else if (value == 0) {
+            setting.reset();
+        } else {
+            setting = value;
+        }
+    };
+
+    for (std::size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+        const std::string& word = arguments[i];
+        const std::string_view name = OptionName(word);
+        const bool takesValue = name == "window-id" || name == "visual" || name == "seconds-per-motif" ||
+                                name == "frame-rate";
+        if (takesValue && i + 1 == arguments.size()) {
+            result.error = word + " needs a value";
+            break;
+        }
+        RunOverrides& overrides = result.overrides;
+        if (name == "root") {
+            root = true;
+        } else if (name == "window-id") {
+            windowId = ParseWindowId(arguments[++i]);
+            if (!windowId) badWindowId(word, arguments[i]);
+        } else if (name == "visual") {
+            ++i;
+        } else if (name == "slide-show" || name == "no-slide-show") {
+            overrides.slideShow = name == "slide-show";
+        } else if (name == "seconds-per-motif") {
+            readSetting(word, arguments[++i], kSecondsPerMotifRange, overrides.secondsPerMotif);
+        } else if (name == "frame-rate") {
+            readSetting(word, arguments[++i], kFrameRateRange, overrides.frameRate);
+        } else if (name == "music" || name == "no-music") {
+            overrides.musicOff = name == "no-music";
+        } else if (!IsIgnoredOption(name)) {
+            result.otherArguments.push_back(word);
+        }
     }
-    const bool root = std::find(arguments.begin(), arguments.end(), "-root") != arguments.end();
-    if (!root && !arguments.empty()) return {};
-    if (!environmentWindow.empty()) return fromId(environmentWindow);
-    return root ? HostingRequest{Kind::RootWindow, 0} : HostingRequest{};
+    if (!result.error.empty()) return result;
+
+    using Kind = HostingRequest::Kind;
+    if (windowId) {
+        result.hosting = {Kind::Window, *windowId};
+    } else if (root || (result.otherArguments.empty() && !environmentWindow.empty())) {
+        if (environmentWindow.empty()) {
+            result.hosting = {Kind::RootWindow, 0};
+        } else if (const auto id = ParseWindowId(environmentWindow)) {
+            result.hosting = {Kind::Window, *id};
+        } else {
+            badWindowId("XSCREENSAVER_WINDOW", environmentWindow);
+        }
+    }
+    return result;
+}
+
+bool OpensWindowsOfItsOwn(const XScreenSaverOptions& options) {
+    switch (options.hosting.kind) {
+    case HostingRequest::Kind::Window: return false;
+    case HostingRequest::Kind::RootWindow: return true;
+    case HostingRequest::Kind::None: break;
+    }
+    const StartPath path = ChooseStartPath(JoinCommandLine(options.otherArguments));
+    return path == StartPath::RunScreenSaver || path == StartPath::Configuration;
 }
 
 std::string UsageText() {
-    return "Usage: TidepaneSaver [command]\n"
-           "  (none), /s        run the screen saver full screen (or as a window when\n"
-           "                    the setting ModeApplication is not 0)\n"
+    return "Usage: TidepaneSaver [command] [XScreenSaver options]\n"
+           "  (none), /s        run the screen saver full screen on every screen (or as a\n"
+           "                    window when the setting ModeApplication is not 0)\n"
            "  /m manual         the same, started by hand\n"
            "  /c[:ID]           the settings window and motif editor (kept above window ID)\n"
            "  /a                password change (nothing to do on this system)\n"
            "  /p ID             still preview inside the X11 window ID (decimal)\n"
-           "  -window-id ID     XScreenSaver: run the animation inside window ID (hex or decimal)\n"
-           "  -root             XScreenSaver: run inside $XSCREENSAVER_WINDOW, else full screen\n"
            "  --help            this text\n"
-           "Any other command ends the program without doing anything.\n";
+           "Any other command ends the program without doing anything.\n"
+           "\n"
+           "XScreenSaver options (with one dash or two):\n"
+           "  --root            run inside $XSCREENSAVER_WINDOW, else full screen\n"
+           "  --window-id ID    run inside the X11 window ID (hex such as 0x1a00003, or decimal)\n"
+           "  --slide-show, --no-slide-show\n"
+           "                    switch the slide show on or off for this run\n"
+           "  --seconds-per-motif N\n"
+           "                    show each motif of the slide show N seconds (1 to 999)\n"
+           "  --music, --no-music\n"
+           "                    play the chosen music, or none, in this run\n"
+           "  --frame-rate N    draw N frames per second (1 to 100) instead of the motif's own\n"
+           "                    0 for N keeps the stored setting\n"
+           "  --fps, --no-fps, --install, --noinstall, --visual X, --window, --mono, --pair\n"
+           "                    accepted and ignored\n";
 }
 
 }  // namespace tidepane

@@ -1,13 +1,16 @@
 #pragma once
 // The screen saver's command line: the command word that picks the start path, the window
-// handle at its end, and the XScreenSaver hosting words (-root, -window-id ID and the
-// variable XSCREENSAVER_WINDOW) that let the program draw into a window given by its host.
+// handle at its end, and XScreenSaver's options: where to draw (--root, --window-id ID and
+// the variable XSCREENSAVER_WINDOW), the ones every program it runs is given, and a few
+// settings for one run.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/RunOverrides.h"
 
 namespace tidepane {
 
@@ -33,20 +36,37 @@ std::optional<std::uint32_t> ParseWindowId(std::string_view text);
 // What the XScreenSaver hosting words ask for.
 struct HostingRequest {
     enum class Kind {
-        None,       // no hosting word: the ordinary command line applies
-        Window,     // draw into the window `windowId`
-        RootWindow, // -root without XSCREENSAVER_WINDOW: draw over the whole screen
-        Malformed,  // a hosting word with a missing or unreadable window id
+        None,        // no hosting word: the ordinary command line applies
+        Window,      // draw into the window `windowId`
+        RootWindow,  // --root without XSCREENSAVER_WINDOW: draw over the whole screen
     };
     Kind kind = Kind::None;
     std::uint32_t windowId = 0;
 };
 
-// Reads the hosting words. `environmentWindow` is the value of XSCREENSAVER_WINDOW (empty
-// when unset); it names the window for -root and for an empty command line, as XScreenSaver
-// sets it for the programs it starts.
-HostingRequest ReadHostingRequest(const std::vector<std::string>& arguments,
-                                  std::string_view environmentWindow);
+// The command line with XScreenSaver's options taken out. They are written with one or two
+// dashes, as XScreenSaver passes them to every program it runs:
+//   --root, --window-id ID    where to draw (hosting)
+//   --window, --mono, --install, --noinstall, --visual X, --fps, --no-fps, --pair
+//                             accepted and ignored
+//   --slide-show, --no-slide-show, --seconds-per-motif N, --music, --no-music,
+//   --frame-rate N            settings for this run (0 for N: the stored one)
+// `environmentWindow` is the value of XSCREENSAVER_WINDOW (empty when unset); it names the
+// window for --root and for a command line that is otherwise empty.
+struct XScreenSaverOptions {
+    HostingRequest hosting;
+    RunOverrides overrides;
+    std::vector<std::string> otherArguments;  // the program's own command line, in order
+    std::string error;                        // an option with a missing or unreadable value
+};
+
+XScreenSaverOptions ReadXScreenSaverOptions(const std::vector<std::string>& arguments,
+                                            std::string_view environmentWindow);
+
+// Whether the start path opens windows of the program's own on the desktop (the screen saver
+// full screen or as an application window, the settings window): only then may the first
+// start show its waiting window. Hosted runs, previews and words that end the program do not.
+bool OpensWindowsOfItsOwn(const XScreenSaverOptions& options);
 
 // The words the program accepts, for --help.
 std::string UsageText();

@@ -1,5 +1,9 @@
 #include "app/CopyProfileWindow.h"
 
+#include "app/DisplayTexts.h"
+#include "settings/Texts.h"
+#include "settings/UserLanguage.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,7 +17,23 @@
 
 namespace tidepane {
 
-frmCopyProfile::frmCopyProfile() {
+namespace {
+
+constexpr std::int32_t kPleaseWait = 69;
+
+QString FolderMessage(std::int32_t language) {
+    switch (language) {
+    case kLanguageGerman:
+        return QStringLiteral("korvani® tidepane legt ein Motiv-Verzeichnis in 'Eigene Dateien' an!");
+    case kLanguageItalian:
+        return QStringLiteral("korvani® tidepane crea una cartella dei motivi in 'Documenti'!");
+    default: return QStringLiteral("korvani® tidepane is creating a motif folder in 'Documents'!");
+    }
+}
+
+}  // namespace
+
+frmCopyProfile::frmCopyProfile(std::int32_t language) {
     setWindowTitle(QStringLiteral("korvani® tidepane"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -23,9 +43,8 @@ frmCopyProfile::frmCopyProfile() {
     picture->setPixmap(QPixmap(QStringLiteral(":/app/preview.jpg"))
                            .scaled(96, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* texts = new QVBoxLayout;
-    texts->addWidget(new QLabel(QStringLiteral("Bitte warten..."), this));
-    auto* message = new QLabel(
-        QStringLiteral("korvani® tidepane legt ein Motiv-Verzeichnis in 'Eigene Dateien' an!"), this);
+    texts->addWidget(new QLabel(TextIn(language, kPleaseWait), this));
+    auto* message = new QLabel(FolderMessage(language), this);
     message->setWordWrap(true);
     texts->addWidget(message);
     auto* layout = new QHBoxLayout(this);
@@ -37,7 +56,7 @@ CopyProfileWindow MakeCopyProfileWindow() {
     auto window = std::make_shared<std::unique_ptr<frmCopyProfile>>();
     return CopyProfileWindow{
         [window] {
-            *window = std::make_unique<frmCopyProfile>();
+            *window = std::make_unique<frmCopyProfile>(UserLanguage());
             frmCopyProfile& frm = **window;
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 QRect place = frm.geometry();

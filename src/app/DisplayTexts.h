@@ -11,4 +11,7 @@ namespace tidepane {
 // Text `number` of the string table in the display window's language.
 QString DisplayText(std::int32_t number);
 
+// Text `number` of the string table in the given language.
+QString TextIn(std::int32_t language, std::int32_t number);
+
 }  // namespace tidepane

@@ -9,7 +9,11 @@
 
 namespace tidepane {
 
-EngineAnimation::EngineAnimation() : engine_(graphics_, clock_, random_) {}
+EngineAnimation::EngineAnimation(PicturesOnScreens* screens) : engine_(graphics_, clock_, random_) {
+    if (screens) engine_.ShareScreensWith(*screens);
+}
+
+void EngineAnimation::SetRunOverrides(const RunOverrides& overrides) { engine_.SetRunOverrides(overrides); }
 
 void EngineAnimation::Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) {
     if (std::exchange(motifEnded_, false)) {

@@ -2,19 +2,22 @@
 // The animation engine behind the display window: the engine with the Qt graphics, the
 // steady clock and a clock-seeded random generator. A motif change that would find no
 // picture to show (the motif folder and the configured picture gone) keeps the current
-// motif on the screen instead of an empty background.
+// motif on the screen instead of an empty background. Engines of windows on different
+// screens share what the screens show, so their slide shows choose different pictures.
 
 #include "app/Animation.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/SlideShow.h"
 #include "platform/QtGraphics.h"
 
 namespace tidepane {
 
 class EngineAnimation final : public Animation {
 public:
-    EngineAnimation();
+    explicit EngineAnimation(PicturesOnScreens* screens = nullptr);
 
+    void SetRunOverrides(const RunOverrides& overrides) override;
     void Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) override;
     int FrameRate() override;
     std::string BackgroundSound() override;

@@ -4,8 +4,10 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xinerama.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace tidepane {
 
@@ -19,16 +21,57 @@ bool XConnection::IsOpen() const {
     return connection_ && xcb_connection_has_error(connection_) == 0;
 }
 
+namespace {
+
+// A reply of the server, or nothing when the request failed.
+template <typename Reply, typename Cookie, typename Fetch>
+std::unique_ptr<Reply, decltype(&std::free)> Ask(xcb_connection_t* connection, Cookie cookie, Fetch fetch) {
+    xcb_generic_error_t* error = nullptr;
+    Reply* reply = fetch(connection, cookie, &error);
+    std::free(error);
+    return {reply, &std::free};
+}
+
+auto Geometry(xcb_connection_t* connection, std::uint32_t windowId) {
+    return Ask<xcb_get_geometry_reply_t>(connection, xcb_get_geometry(connection, windowId), xcb_get_geometry_reply);
+}
+
+}  // namespace
+
 std::optional<QSize> XConnection::WindowSize(std::uint32_t windowId) const {
     if (!IsOpen() || windowId == 0) return std::nullopt;
-    xcb_generic_error_t* error = nullptr;
-    xcb_get_geometry_reply_t* reply =
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, windowId), &error);
-    std::free(error);
-    if (!reply) return std::nullopt;
-    const QSize size(reply->width, reply->height);
-    std::free(reply);
-    return size;
+    const auto geometry = Geometry(connection_, windowId);
+    if (!geometry) return std::nullopt;
+    return QSize(geometry->width, geometry->height);
+}
+
+std::optional<QRect> XConnection::WindowRect(std::uint32_t windowId) const {
+    if (!IsOpen() || windowId == 0) return std::nullopt;
+    const auto geometry = Geometry(connection_, windowId);
+    if (!geometry) return std::nullopt;
+    const auto place = Ask<xcb_translate_coordinates_reply_t>(
+        connection_, xcb_translate_coordinates(connection_, windowId, geometry->root, 0, 0),
+        xcb_translate_coordinates_reply);
+    if (!place) return std::nullopt;
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+}
+
+std::vector<QRect> XConnection::XineramaMonitors() const {
+    std::vector<QRect> monitors;
+    if (!IsOpen()) return monitors;
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_xinerama_id);
+    if (!extension || !extension->present) return monitors;
+    const auto active = Ask<xcb_xinerama_is_active_reply_t>(connection_, xcb_xinerama_is_active(connection_),
+                                                            xcb_xinerama_is_active_reply);
+    if (!active || !active->state) return monitors;
+    const auto screens = Ask<xcb_xinerama_query_screens_reply_t>(
+        connection_, xcb_xinerama_query_screens(connection_), xcb_xinerama_query_screens_reply);
+    if (!screens) return monitors;
+    const xcb_xinerama_screen_info_t* info = xcb_xinerama_query_screens_screen_info(screens.get());
+    for (int i = 0; i < xcb_xinerama_query_screens_screen_info_length(screens.get()); ++i) {
+        monitors.emplace_back(info[i].x_org, info[i].y_org, info[i].width, info[i].height);
+    }
+    return monitors;
 }
 
 ForeignWindowWatcher::ForeignWindowWatcher(std::uint32_t windowId,

@@ -4,6 +4,7 @@
 // resize events, so its size is read from the X server, polled every 100 ms; when the window
 // is gone the watcher says so.
 
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -27,6 +29,10 @@ public:
     bool IsOpen() const;
     // The window's size; nothing when the window does not exist (or there is no server).
     std::optional<QSize> WindowSize(std::uint32_t windowId) const;
+    // The window's place on its screen (relative to the root window) and size.
+    std::optional<QRect> WindowRect(std::uint32_t windowId) const;
+    // The monitors Xinerama reports for the display; none when it is not active.
+    std::vector<QRect> XineramaMonitors() const;
 
 private:
     xcb_connection_t* connection_ = nullptr;

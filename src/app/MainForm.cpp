@@ -91,10 +91,13 @@ void MainForm::SetSettings(clsSettingsProg* a_SettingsProg, clsSettingsMotive* a
     lent_ = LentSettings{a_SettingsProg, a_SettingsMotiveAll, a_SettingsMotiveText};
 }
 
-void MainForm::PlaceFullScreen() {
-    // Without a window manager showFullScreen alone leaves a small window: take the primary
-    // screen's geometry first.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+void MainForm::PlaceFullScreen(QScreen* screen, const QRect& monitor) {
+    fullScreen_ = screen ? screen : QGuiApplication::primaryScreen();
+    monitor_ = monitor.isEmpty() && fullScreen_ ? fullScreen_->geometry() : monitor;
+    // Without a window manager showFullScreen alone leaves a small window: take the monitor's
+    // geometry first.
+    if (fullScreen_) setScreen(fullScreen_);
+    if (!monitor_.isEmpty()) setGeometry(monitor_);
     setWindowState(Qt::WindowFullScreen);
     restingFrame_ = geometry();
 }
@@ -106,6 +109,7 @@ void MainForm::PlaceApplicationWindow(const QRect& place) {
 }
 
 void MainForm::HostIn(std::uint32_t windowId) {
+    hostId_ = windowId;
     hostWindow_ = EmbedInto(*this, windowId);
     host_ = std::make_unique<ForeignWindowWatcher>(
         windowId,
@@ -122,11 +126,22 @@ void MainForm::HostIn(std::uint32_t windowId) {
     resize(host_->Size());
 }
 
+QRect MainForm::HostRect() const {
+    return host_ ? XConnection().WindowRect(hostId_).value_or(QRect()) : QRect();
+}
+
 QSize MainForm::CanvasSize() const {
     if (host_) return host_->Size();
-    if (viewMode_ != ViewMode::FullScreen) return size();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    const qreal scale = devicePixelRatioF();
+    const QSize logical = viewMode_ != ViewMode::FullScreen ? size() : monitor_.size();
+    return QSize(qRound(logical.width() * scale), qRound(logical.height() * scale));
+}
+
+QRect MainForm::WindowRectOf(const QRect& inFrame) const {
+    const qreal scale = devicePixelRatioF();
+    if (host_ || scale == 1.0) return inFrame;
+    return QRectF(inFrame.x() / scale, inFrame.y() / scale, inFrame.width() / scale, inFrame.height() / scale)
+        .toAlignedRect();
 }
 
 void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
@@ -145,7 +160,7 @@ void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
     show();
     activateWindow();
 
-    if (!sound_.IsMusicPlaying() && viewMode_ != ViewMode::Preview) {
+    if (!sound_.IsMusicPlaying() && viewMode_ != ViewMode::Preview && (!mayPlayMusic_ || mayPlayMusic_())) {
         const std::string music = animation_.BackgroundSound();
         if (!music.empty() && !sound_.StartMusic(music, animation_.LoopSound())) {
             Trace("StartMusic failed, no music: " + music);
@@ -199,7 +214,9 @@ void MainForm::AnimationTimer_Timer() {
     if (orders.present) {
         if (framesPresented_++ == 0) sinceFirstFrame_.start();
         if (orders.changed) {
-            update(*orders.changed);
+            QRegion inWindow;
+            for (const QRect& part : *orders.changed) inWindow += WindowRectOf(part);
+            update(inWindow);
         } else {
             update();
         }
@@ -228,26 +245,34 @@ void MainForm::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), Qt::black);
     } else {
         // The frame's bytes are blue, green, red, unused: RGB32 as it lies in memory. Only the
-        // parts asked for are drawn; the rest of the window still shows them.
-        const QImage image(frame.Data(), frame.Width(), frame.Height(),
-                           static_cast<qsizetype>(frame.Stride()), QImage::Format_RGB32);
+        // parts asked for are drawn; the rest of the window still shows them. The frame has
+        // device pixels: on a scaled screen one window pixel shows several of them.
+        QImage image(frame.Data(), frame.Width(), frame.Height(), static_cast<qsizetype>(frame.Stride()),
+                     QImage::Format_RGB32);
+        const qreal scale = host_ ? 1.0 : devicePixelRatioF();
+        image.setDevicePixelRatio(scale);
+        const QRect shown = WindowRectOf(image.rect());
         for (const QRect& part : event->region()) {
-            const QRect inFrame = part & image.rect();
-            if (!inFrame.isEmpty()) painter.drawImage(inFrame.topLeft(), image, inFrame);
+            const QRect inWindow = part & shown;
+            if (inWindow.isEmpty()) continue;
+            const QRectF inFrame(inWindow.x() * scale, inWindow.y() * scale, inWindow.width() * scale,
+                                 inWindow.height() * scale);
+            painter.drawImage(QRectF(inWindow), image, inFrame & QRectF(image.rect()));
         }
-        if (frame.Width() < width()) {
-            painter.fillRect(frame.Width(), 0, width() - frame.Width(), height(), Qt::black);
-        }
-        if (frame.Height() < height()) {
-            painter.fillRect(0, frame.Height(), width(), height() - frame.Height(), Qt::black);
+        if (shown.width() < width()) painter.fillRect(shown.width(), 0, width() - shown.width(), height(), Qt::black);
+        if (shown.height() < height()) {
+            painter.fillRect(0, shown.height(), width(), height() - shown.height(), Qt::black);
         }
     }
     cover_.Paint(painter, rect());
 }
 
-void MainForm::keyPressEvent(QKeyEvent* /*event*/) { EndScreenSaver(false); }
+void MainForm::keyPressEvent(QKeyEvent* /*event*/) {
+    if (!host_) EndScreenSaver(false);
+}
 
 void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
+    if (host_) return;
     if (!cover_.TakesInput()) {
         EndScreenSaver(false);
         return;
@@ -258,6 +283,7 @@ void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
 }
 
 void MainForm::mouseMoveEvent(QMouseEvent* event) {
+    if (host_) return;
     const QPoint pos = event->globalPosition().toPoint();
     if (cover_.TakesInput()) {
         if (cover_.MouseMove(pos, viewMode_) == frmFade::InputAction::EndScreenSaver) {
@@ -368,6 +394,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
         cover_.Close();
         sizeMoveRest_.stop();
         if (viewMode_ == ViewMode::Preview && previewEnded_) previewEnded_();
+        if (closed_) closed_();
     }
     event->accept();
 }

@@ -1,14 +1,17 @@
 #pragma once
-// MainForm: the one window the animation shows in. View mode 0 is the full-screen screen
-// saver (also inside a window handed over by an XScreenSaver host), 1 the movable
-// application window, 2 the live preview of the settings window. The window owns the frame
-// timer, decides which input ends the screen saver, offers the context menu in application
-// mode and paints the cover (frmFade) over its frame.
+// MainForm: a window the animation shows in. View mode 0 is the full-screen screen saver
+// (one window per screen, or inside a window handed over by an XScreenSaver host), 1 the
+// movable application window, 2 the live preview of the settings window. The window owns
+// the frame timer, decides which input ends the screen saver, offers the context menu in
+// application mode and paints the cover (frmFade) over its frame. Its canvas has the
+// window's size in device pixels, so a scaled screen shows the animation at full sharpness.
 
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +29,7 @@ namespace tidepane {
 class ForeignWindowWatcher;
 class Sound;
 
+
 class MainForm final : public QWidget {
 public:
     // Identifiers of the context menu's entries.
@@ -40,12 +44,22 @@ public:
 
     void SetSettings(clsSettingsProg* a_SettingsProg, clsSettingsMotive* a_SettingsMotiveAll,
                      clssettingsMotiveText* a_SettingsMotiveText);
-    // Makes the window full screen on the primary screen, or an application window at place.
-    void PlaceFullScreen();
+    // Makes the window full screen on the monitor of the screen (the whole primary
+    // screen when none is given), or an application window at place.
+    void PlaceFullScreen(QScreen* screen = nullptr, const QRect& monitor = QRect());
     void PlaceApplicationWindow(const QRect& place);
     // Runs the full-screen animation inside a foreign window, following its size; the program
-    // ends when that window is destroyed.
+    // ends when that window is destroyed. The host owns input: keys and the pointer never end
+    // a hosted run.
     void HostIn(std::uint32_t windowId);
+    bool IsHosted() const { return host_ != nullptr; }
+    // The host window's size and place on its screen, in device pixels; empty when not hosted.
+    QRect HostRect() const;
+
+    // Asked before the window starts the music; without it the window always may.
+    void SetMusicGate(std::function<bool()> mayPlayMusic) { mayPlayMusic_ = std::move(mayPlayMusic); }
+    // Called once when the window closes, whatever closed it.
+    void SetClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
     void StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual);
     void EndScreenSaver(bool a_ForceStop);
@@ -75,6 +89,7 @@ public:
     const QPushButton& FpsCaption() const { return FPS; }
     frmFade& Cover() { return cover_; }
     QSize CanvasSize() const;
+    QScreen* FullScreenOn() const { return fullScreen_.data(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,6 +109,8 @@ private:
     void RestoreSystemSettings();
     void ShowAbout();
     void SetBorder(bool border);
+    // The window's rectangle covering the frame's rectangle `inFrame` (device pixels).
+    QRect WindowRectOf(const QRect& inFrame) const;
 
     Animation& animation_;
     Sound& sound_;
@@ -118,7 +135,12 @@ private:
     frmFade cover_;
     std::unique_ptr<QWindow> hostWindow_;
     std::unique_ptr<ForeignWindowWatcher> host_;
+    std::uint32_t hostId_ = 0;
+    QPointer<QScreen> fullScreen_;  // the screen of the monitor a full-screen window covers
+    QRect monitor_;                 // that monitor, in the screen's logical coordinates
     std::function<void()> previewEnded_;
+    std::function<bool()> mayPlayMusic_;
+    std::function<void()> closed_;
 };
 
 }  // namespace tidepane

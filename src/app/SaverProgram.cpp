@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/PreviewWindow.h"
 #include "app/RunModeSettings.h"
+#include "app/Monitors.h"
 #include "app/SingleInstance.h"
 #include "dialog/QtDialogPrompts.h"
 #include "dialog/SettingsForm.h"
@@ -30,31 +31,35 @@ void ReportMissingWindow(std::uint32_t windowId) {
 }  // namespace
 
 SaverProgram::SaverProgram()
-    : SaverProgram(std::make_unique<EngineAnimation>(),
-                   std::make_unique<Sound>(std::make_unique<QtMediaDevice>()),
-                   std::make_unique<DisplayWindowLock>()) {}
+    : SaverProgram([this] { return std::make_unique<EngineAnimation>(&pictures_); },
+                   std::make_unique<Sound>(std::make_unique<QtMediaDevice>()), UserLockFolder()) {}
 
-SaverProgram::SaverProgram(std::unique_ptr<Animation> animation, std::unique_ptr<Sound> sound,
-                           std::unique_ptr<DisplayWindowLock> lock)
-    : animation_(std::move(animation)), sound_(std::move(sound)), lock_(std::move(lock)) {}
+SaverProgram::SaverProgram(DisplayWindows::AnimationFactory animations, std::unique_ptr<Sound> sound,
+                           const std::string& lockFolder)
+    : sound_(std::move(sound)),
+      displayLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kDisplayWindowTitle))),
+      musicLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kMusicLockName))),
+      windows_(std::move(animations), *sound_) {}
 
 SaverProgram::~SaverProgram() {
-    // The windows go before the animation and the music they use.
+    // The windows go before the music they use.
     settings_.reset();
-    form_.reset();
     preview_.reset();
 }
 
-SaverProgram::Outcome SaverProgram::Start(const std::vector<std::string>& arguments,
-                                          std::string_view environmentWindow) {
-    const HostingRequest hosting = ReadHostingRequest(arguments, environmentWindow);
-    switch (hosting.kind) {
-    case HostingRequest::Kind::Window: return RunHosted(hosting.windowId);
+MainForm* SaverProgram::Form() const {
+    const std::vector<MainForm*> forms = windows_.Forms();
+    return forms.empty() ? nullptr : forms.front();
+}
+
+SaverProgram::Outcome SaverProgram::Start(const XScreenSaverOptions& options) {
+    windows_.SetRunOverrides(options.overrides);
+    switch (options.hosting.kind) {
+    case HostingRequest::Kind::Window: return RunHosted(options.hosting.windowId);
     case HostingRequest::Kind::RootWindow: return RunScreenSaver();
-    case HostingRequest::Kind::Malformed: return Outcome::Ended;
     case HostingRequest::Kind::None: break;
     }
-    const std::string commandLine = JoinCommandLine(arguments);
+    const std::string commandLine = JoinCommandLine(options.otherArguments);
     switch (ChooseStartPath(commandLine)) {
     case StartPath::RunScreenSaver: return RunScreenSaver();
     case StartPath::Configuration: return StartConfiguration(GetHandleFromCommandLine(commandLine));
@@ -65,29 +70,33 @@ SaverProgram::Outcome SaverProgram::Start(const std::vector<std::string>& argume
     return Outcome::Ended;
 }
 
-MainForm& SaverProgram::CreateForm() {
-    form_ = std::make_unique<MainForm>(*animation_, *sound_);
-    return *form_;
-}
-
-SaverProgram::Outcome SaverProgram::RunScreenSaver() {
-    // A second start while the display window is open ends quietly.
-    if (!FindNoDisplayWindow(*lock_)) return Outcome::Ended;
-    const bool startedManual = true;
-    const RunModeSettings mode = ReadRunModeSettings();
-
-    MainForm& form = CreateForm();
-    if (mode.applicationMode) form.PlaceApplicationWindow(mode.window);
-    else form.PlaceFullScreen();
+void SaverProgram::ShowAndStart(MainForm& form, ViewMode viewMode) {
+    form.SetMusicGate([this, &form] { return MayPlayMusic(form); });
     form.show();
-
-    // Cover the window while the first motif is prepared.
     form.Cover().Show();
     form.Cover().ShowOpaque();
     form.repaint();
     QCoreApplication::processEvents();
+    form.StartScreenSaver(viewMode, true);
+}
 
-    form.StartScreenSaver(mode.applicationMode ? ViewMode::Window : ViewMode::FullScreen, startedManual);
+bool SaverProgram::MayPlayMusic(const MainForm& form) {
+    if (form.IsHosted() && !CoversAMonitor(form.HostRect(), MonitorRects())) return false;
+    if (musicLock_->TryAcquire()) return true;
+    Trace("Another screen saver of this user plays the music");
+    return false;
+}
+
+SaverProgram::Outcome SaverProgram::RunScreenSaver() {
+    // A second start while the display window is open ends quietly.
+    if (!FindNoDisplayWindow(*displayLock_)) return Outcome::Ended;
+    const RunModeSettings mode = ReadRunModeSettings();
+    if (mode.applicationMode) {
+        MainForm& form = windows_.Add([&](MainForm& f) { f.PlaceApplicationWindow(mode.window); });
+        ShowAndStart(form, ViewMode::Window);
+    } else {
+        windows_.CoverEveryScreen([this](MainForm& form) { ShowAndStart(form, ViewMode::FullScreen); });
+    }
     return Outcome::Running;
 }
 
@@ -97,19 +106,13 @@ SaverProgram::Outcome SaverProgram::RunHosted(std::uint32_t windowId) {
         return Outcome::Failed;
     }
     Trace("Hosted in window " + std::to_string(windowId));
-    MainForm& form = CreateForm();
-    form.HostIn(windowId);
-    form.show();
-    form.Cover().Show();
-    form.Cover().ShowOpaque();
-    form.repaint();
-    QCoreApplication::processEvents();
-    form.StartScreenSaver(ViewMode::FullScreen, true);
+    MainForm& form = windows_.Add([windowId](MainForm& f) { f.HostIn(windowId); });
+    ShowAndStart(form, ViewMode::FullScreen);
     return Outcome::Running;
 }
 
 SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
-    if (!FindNoDisplayWindow(*lock_)) return Outcome::Ended;
+    if (!FindNoDisplayWindow(*displayLock_)) return Outcome::Ended;
     const auto windowId = static_cast<std::uint32_t>(parentId);
     preview_ = std::make_unique<frmScrPreview>();
     if (parentId <= 0 || !tidepane::StartPreview(*preview_, windowId, previewParent_)) {

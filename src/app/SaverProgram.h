@@ -1,29 +1,28 @@
 #pragma once
-// The screen saver program after its start-up checks: it reads the command line and takes
-// one of the start paths (run the screen saver, configuration, password change, still
-// preview, XScreenSaver hosting, or end), and owns what lives as long as the program: the
-// single-instance lock, the music, the animation and its windows.
+// The screen saver program after its start-up checks: it takes the start path its command
+// line asks for (run the screen saver, configuration, password change, still preview,
+// XScreenSaver hosting, or end), and owns what lives as long as the program: the per-user
+// locks, the music, the display windows with their animations, and the preview.
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DisplayWindows.h"
+#include "engine/SlideShow.h"
 
 class QWindow;
 
 namespace tidepane {
 
-class Animation;
 class DialogPrompts;
-class DisplayWindowLock;
 class ForeignWindowWatcher;
 class Http;
 class MainForm;
 class SettingsForm;
 class Sound;
+class UserLock;
 class frmScrPreview;
 
 class SaverProgram {
@@ -35,14 +34,13 @@ public:
     };
 
     SaverProgram();
-    // For tests: the given animation and music.
-    SaverProgram(std::unique_ptr<Animation> animation, std::unique_ptr<Sound> sound,
-                 std::unique_ptr<DisplayWindowLock> lock);
+    // For tests: animations from the factory, the given music, and the locks in lockFolder.
+    SaverProgram(DisplayWindows::AnimationFactory animations, std::unique_ptr<Sound> sound,
+                 const std::string& lockFolder);
     ~SaverProgram();
 
-    // Takes the start path that the arguments (without the program path) and the value of
-    // XSCREENSAVER_WINDOW ask for.
-    Outcome Start(const std::vector<std::string>& arguments, std::string_view environmentWindow);
+    // Takes the start path that the command line asks for.
+    Outcome Start(const XScreenSaverOptions& options);
 
     Outcome RunScreenSaver();
     Outcome RunHosted(std::uint32_t windowId);
@@ -50,16 +48,26 @@ public:
     Outcome StartConfiguration(std::int32_t ownerId);
     Outcome PasswordChange();
 
-    MainForm* Form() { return form_.get(); }
+    // Closes every window, as when the screen saver ends.
+    void CloseAll() { windows_.CloseAll(); }
+
+    // The display windows, the first one opened first.
+    std::vector<MainForm*> Forms() const { return windows_.Forms(); }
+    MainForm* Form() const;
     SettingsForm* Settings() { return settings_.get(); }
 
 private:
-    MainForm& CreateForm();
+    // Shows the window covered while its first motif is prepared, then starts the animation.
+    void ShowAndStart(MainForm& form, ViewMode viewMode);
+    // Whether the window may start the music: one copy of the program per user plays it, and
+    // a hosted window only when it covers a whole screen.
+    bool MayPlayMusic(const MainForm& form);
 
-    std::unique_ptr<Animation> animation_;
+    PicturesOnScreens pictures_;
     std::unique_ptr<Sound> sound_;
-    std::unique_ptr<DisplayWindowLock> lock_;
-    std::unique_ptr<MainForm> form_;
+    std::unique_ptr<UserLock> displayLock_;
+    std::unique_ptr<UserLock> musicLock_;
+    DisplayWindows windows_;
     std::unique_ptr<frmScrPreview> preview_;
     std::unique_ptr<ForeignWindowWatcher> previewParent_;
     std::unique_ptr<DialogPrompts> prompts_;

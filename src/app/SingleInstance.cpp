@@ -9,35 +9,34 @@
 
 namespace tidepane {
 
-std::string DisplayWindowLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString name = QString::fromLatin1(kDisplayWindowTitle) + QStringLiteral(".lock");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-        name = QString::fromLatin1(kDisplayWindowTitle) + QStringLiteral("-%1.lock").arg(::getuid());
-    }
-    return QDir(folder).filePath(name).toStdString();
+std::string UserLockFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return (runtime.isEmpty() ? QDir::tempPath() : runtime).toStdString();
 }
 
-DisplayWindowLock::DisplayWindowLock() : DisplayWindowLock(DisplayWindowLockPath()) {}
+std::string UserLockPath(const std::string& folder, std::string_view name) {
+    QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (QDir(QString::fromStdString(folder)) == QDir(QDir::tempPath())) file += QStringLiteral("-%1").arg(::getuid());
+    return QDir(QString::fromStdString(folder)).filePath(file + QStringLiteral(".lock")).toStdString();
+}
 
-DisplayWindowLock::DisplayWindowLock(const std::string& lockFilePath)
+UserLock::UserLock(const std::string& lockFilePath)
     : lock_(std::make_unique<QLockFile>(QString::fromStdString(lockFilePath))) {
     // Never treat a live holder's lock as stale, however long the screen saver runs.
     lock_->setStaleLockTime(0);
 }
 
-bool DisplayWindowLock::TryAcquire() {
+bool UserLock::TryAcquire() {
     if (!held_) held_ = lock_->tryLock(0);
     return held_;
 }
 
-void DisplayWindowLock::Release() {
+void UserLock::Release() {
     if (held_) lock_->unlock();
     held_ = false;
 }
 
-bool FindNoDisplayWindow(DisplayWindowLock& lock) {
+bool FindNoDisplayWindow(UserLock& lock) {
     const bool free = lock.TryAcquire();
     Trace(std::string(kDisplayWindowTitle) + (free ? " not found" : " found"));
     return free;

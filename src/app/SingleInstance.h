@@ -1,25 +1,26 @@
 #pragma once
-// The single-instance guard of the display window: a per-user lock named after the window's
-// title "KorvaniTidepane". The display window holds it while it is open; a second start
-// that finds it held ends quietly. A lock left by a crashed process counts as free.
+// Per-user locks between the copies of the program that run at once: the single-instance
+// guard of the display window, named after the window's title "KorvaniTidepane" (the
+// display window holds it while it is open; a second start that finds it held ends
+// quietly), and the music lock (only one copy plays music). A lock left by a crashed
+// process counts as free.
 
 #include <QLockFile>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tidepane {
 
 inline constexpr const char* kDisplayWindowTitle = "KorvaniTidepane";
+inline constexpr const char* kMusicLockName = "TidepaneMusic";
 
-class DisplayWindowLock {
+class UserLock {
 public:
-    // The lock file lives in the user's runtime folder ($XDG_RUNTIME_DIR, else the temporary
-    // folder with the user id in the name).
-    DisplayWindowLock();
-    explicit DisplayWindowLock(const std::string& lockFilePath);
+    explicit UserLock(const std::string& lockFilePath);
 
-    // Takes the lock; false when another display window holds it.
+    // Takes the lock; false when another process holds it.
     bool TryAcquire();
     bool IsHeld() const { return held_; }
     void Release();
@@ -29,11 +30,15 @@ private:
     bool held_ = false;
 };
 
-// The default lock file path.
-std::string DisplayWindowLockPath();
+// The user's folder for lock files: $XDG_RUNTIME_DIR, else the temporary folder.
+std::string UserLockFolder();
+// The file of the lock `name` in `folder` (the user id is added to the name in the shared
+// temporary folder).
+std::string UserLockPath(const std::string& folder, std::string_view name);
 
-// Takes the lock for a new display window. When another display window holds it, traces
-// "KorvaniTidepane found" and returns false; else traces "KorvaniTidepane not found".
-bool FindNoDisplayWindow(DisplayWindowLock& lock);
+// Takes the display window's lock for a new display window. When another display window
+// holds it, traces "KorvaniTidepane found" and returns false; else traces "KorvaniTidepane
+// not found".
+bool FindNoDisplayWindow(UserLock& lock);
 
 }  // namespace tidepane

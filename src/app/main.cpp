@@ -1,10 +1,11 @@
-// TidepaneSaver: the screen saver's entry routine. It checks that a display can be opened,
-// runs the first-run setup and hands the command line to the start paths.
+// TidepaneSaver: the screen saver's entry routine. It reads the command line, checks that a
+// display can be opened, runs the first-run setup and hands over to the start paths.
 
 #include "app/CommandLine.h"
 #include "app/CopyProfileWindow.h"
 #include "app/DisplayCheck.h"
 #include "app/SaverProgram.h"
+#include "app/TerminationSignals.h"
 #include "settings/FirstRunSetup.h"
 
 #include <QApplication>
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    const char* hostWindow = std::getenv("XSCREENSAVER_WINDOW");
+    const XScreenSaverOptions options = ReadXScreenSaverOptions(arguments, hostWindow ? hostWindow : "");
+    if (!options.error.empty()) {
+        std::cerr << "TidepaneSaver: " << options.error << '\n';
+        return 1;
+    }
     if (!CanOpenDisplay()) {
         std::cerr << NoDisplayMessage() << '\n';
         return 1;
@@ -30,14 +37,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TidepaneSaver"));
     QApplication::setApplicationVersion(QStringLiteral(TIDEPANE_VERSION));
 
-    FirstRunSetup(MakeCopyProfileWindow());
+    FirstRunSetup(OpensWindowsOfItsOwn(options) ? MakeCopyProfileWindow() : CopyProfileWindow{});
 
-    const char* hostWindow = std::getenv("XSCREENSAVER_WINDOW");
     SaverProgram program;
-    switch (program.Start(arguments, hostWindow ? hostWindow : "")) {
-    case SaverProgram::Outcome::Running: return QApplication::exec();
+    switch (program.Start(options)) {
+    case SaverProgram::Outcome::Running: break;
     case SaverProgram::Outcome::Failed: return 1;
-    case SaverProgram::Outcome::Ended: break;
+    case SaverProgram::Outcome::Ended: return 0;
     }
-    return 0;
+    // XScreenSaver ends the programs it runs with SIGTERM: close the windows and end cleanly.
+    const TerminationSignals termination([&program] {
+        program.CloseAll();
+        QCoreApplication::quit();
+    });
+    return QApplication::exec();
 }

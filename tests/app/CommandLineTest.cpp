@@ -77,7 +77,7 @@ TEST(CommandLineTest, WindowIdsInHexOrDecimal) {
     }
 }
 
-TEST(CommandLineTest, HostingWords) {
+TEST(CommandLineTest, XScreenSaverHosting) {
     using Kind = HostingRequest::Kind;
     const struct {
         std::vector<std::string> arguments;
@@ -88,18 +88,96 @@ TEST(CommandLineTest, HostingWords) {
         {{}, "", Kind::None, 0},
         {{"/s"}, "0x400001", Kind::None, 0},  // an own command keeps its meaning
         {{}, "0x400001", Kind::Window, 0x400001},
+        {{"--fps"}, "0x400001", Kind::Window, 0x400001},  // nothing left of the command line
         {{"-root"}, "", Kind::RootWindow, 0},
-        {{"-root"}, "4194305", Kind::Window, 4194305},
-        {{"-root"}, "junk", Kind::Malformed, 0},
+        {{"--root"}, "", Kind::RootWindow, 0},
+        {{"--root"}, "4194305", Kind::Window, 4194305},
         {{"-window-id", "0x1a00003"}, "", Kind::Window, 0x1a00003},
-        {{"-window-id", "0x1a00003"}, "0x400001", Kind::Window, 0x1a00003},
-        {{"-window-id"}, "", Kind::Malformed, 0},
-        {{"-window-id", "zz"}, "", Kind::Malformed, 0},
+        {{"--window-id", "27262979"}, "0x400001", Kind::Window, 27262979},
+        {{"--root", "--window-id", "0X1A00003"}, "0x400001", Kind::Window, 0x1a00003},
     };
     for (const auto& c : cases) {
-        const HostingRequest request = ReadHostingRequest(c.arguments, c.environment);
-        EXPECT_EQ(request.kind, c.kind) << JoinCommandLine(c.arguments) << " / " << c.environment;
-        EXPECT_EQ(request.windowId, c.windowId) << JoinCommandLine(c.arguments);
+        const XScreenSaverOptions options = ReadXScreenSaverOptions(c.arguments, c.environment);
+        EXPECT_EQ(options.error, "") << JoinCommandLine(c.arguments);
+        EXPECT_EQ(options.hosting.kind, c.kind) << JoinCommandLine(c.arguments) << " / " << c.environment;
+        EXPECT_EQ(options.hosting.windowId, c.windowId) << JoinCommandLine(c.arguments);
+    }
+}
+
+TEST(CommandLineTest, XScreenSaverOptionsAreTakenOutOfTheCommandLine) {
+    const XScreenSaverOptions options = ReadXScreenSaverOptions(
+        {"--fps", "-install", "--visual", "TrueColor", "/s", "--no-fps", "--noinstall", "-visual", "0x21",
+         "--window", "--mono", "--pair", "-s", "--unknown"},
+        "");
+    EXPECT_EQ(options.error, "");
+    EXPECT_EQ(options.hosting.kind, HostingRequest::Kind::None);
+    EXPECT_EQ(options.otherArguments, (std::vector<std::string>{"/s", "-s", "--unknown"}))
+        << "words XScreenSaver does not pass stay the program's own";
+}
+
+TEST(CommandLineTest, SettingsForTheRun) {
+    const XScreenSaverOptions none = ReadXScreenSaverOptions({"--root"}, "");
+    EXPECT_FALSE(none.overrides.slideShow || none.overrides.secondsPerMotif || none.overrides.frameRate ||
+                 none.overrides.musicOff);
+
+    const XScreenSaverOptions all = ReadXScreenSaverOptions(
+        {"--root", "--slide-show", "--seconds-per-motif", "45", "-no-music", "--frame-rate", "30"}, "");
+    EXPECT_EQ(all.error, "");
+    EXPECT_EQ(all.overrides.slideShow, true);
+    EXPECT_EQ(all.overrides.secondsPerMotif, 45);
+    EXPECT_TRUE(all.overrides.musicOff);
+    EXPECT_EQ(all.overrides.frameRate, 30);
+
+    // Later words win; 0 keeps the stored setting.
+    const XScreenSaverOptions later = ReadXScreenSaverOptions(
+        {"--slide-show", "--no-slide-show", "--no-music", "--music", "--frame-rate", "30", "--frame-rate", "0",
+         "--seconds-per-motif", "999"},
+        "");
+    EXPECT_EQ(later.overrides.slideShow, false);
+    EXPECT_FALSE(later.overrides.musicOff);
+    EXPECT_FALSE(later.overrides.frameRate.has_value());
+    EXPECT_EQ(later.overrides.secondsPerMotif, 999);
+}
+
+TEST(CommandLineTest, OptionsWithMissingOrUnreadableValuesAreReported) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* environment;
+        const char* error;
+    } cases[] = {
+        {{"-window-id"}, "", "-window-id needs a value"},
+        {{"--window-id", "zz"}, "", "--window-id: \"zz\" is no X11 window id (hex such as 0x1a00003, or decimal)"},
+        {{"--window-id", "0"}, "", "--window-id: \"0\" is no X11 window id (hex such as 0x1a00003, or decimal)"},
+        {{"--root"}, "junk", "XSCREENSAVER_WINDOW: \"junk\" is no X11 window id (hex such as 0x1a00003, or decimal)"},
+        {{"--visual"}, "", "--visual needs a value"},
+        {{"--frame-rate", "101"}, "", "--frame-rate: \"101\" is not a whole number from 1 to 100, or 0"},
+        {{"--frame-rate", "2.5"}, "", "--frame-rate: \"2.5\" is not a whole number from 1 to 100, or 0"},
+        {{"--seconds-per-motif", "-3"}, "", "--seconds-per-motif: \"-3\" is not a whole number from 1 to 999, or 0"},
+        {{"--seconds-per-motif"}, "", "--seconds-per-motif needs a value"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadXScreenSaverOptions(c.arguments, c.environment).error, c.error) << JoinCommandLine(c.arguments);
+    }
+}
+
+TEST(CommandLineTest, OnlyRunsAndTheSettingsWindowMayShowTheFirstStartsWindow) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* environment;
+        bool opensWindows;
+    } cases[] = {
+        {{}, "", true},           {{"/s"}, "", true},     {{"/m", "manual"}, "", true},
+        {{"/c:77"}, "", true},    {{"--root"}, "", true}, {{"--fps", "/s"}, "", true},
+        {{"--root"}, "0x400001", false},  // hosted
+        {{"--window-id", "12"}, "", false},
+        {{"/p", "5000"}, "", false},
+        {{"/a"}, "", false},
+        {{"/m"}, "", false},
+        {{"/x"}, "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpensWindowsOfItsOwn(ReadXScreenSaverOptions(c.arguments, c.environment)), c.opensWindows)
+            << JoinCommandLine(c.arguments) << " / " << c.environment;
     }
 }
 

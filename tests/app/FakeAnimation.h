@@ -27,6 +27,9 @@ public:
     std::optional<ViewMode> lastViewMode;
     QSize lastCanvas;
     LentSettings lastSettings;
+    RunOverrides overrides;
+
+    void SetRunOverrides(const RunOverrides& given) override { overrides = given; }
 
     void Prepare(ViewMode viewMode, QSize canvas, const LentSettings& settings) override {
         ++prepares;

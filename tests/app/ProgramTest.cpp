@@ -2,6 +2,7 @@
 // display.
 
 #include "settings/FirstRunSetup.h"
+#include "settings/RegistryFunctions.h"
 #include "support/TestHome.h"
 
 #include <QProcess>
@@ -58,8 +59,8 @@ protected:
 TEST_F(ProgramTest, CommandsWithoutAWindowEndSilently) {
     for (const QStringList& arguments :
          {QStringList{"/x"}, QStringList{"-s"}, QStringList{"/m"}, QStringList{"/M", "auto"},
-          QStringList{"/a"}, QStringList{"-window-id"},
-          QStringList{"-window-id", "junk"}, QStringList{"--version"}}) {
+          QStringList{"/a"}, QStringList{"--version"},
+          QStringList{"--fps", "--install", "--visual", "TrueColor", "/m"}}) {
         const Finished finished = RunProgram(arguments, environment);
         EXPECT_EQ(finished.exitCode, 0) << arguments.join(' ').toStdString();
         EXPECT_TRUE(finished.out.isEmpty()) << arguments.join(' ').toStdString();
@@ -68,12 +69,44 @@ TEST_F(ProgramTest, CommandsWithoutAWindowEndSilently) {
     }
 }
 
+TEST_F(ProgramTest, XScreenSaverOptionsWithoutAReadableValueEndWithAMessage) {
+    for (const QStringList& arguments :
+         {QStringList{"-window-id"}, QStringList{"--window-id", "junk"}, QStringList{"--frame-rate", "fast"}}) {
+        const Finished finished = RunProgram(arguments, environment);
+        EXPECT_EQ(finished.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(finished.err.startsWith("TidepaneSaver: " + arguments.front().toUtf8()))
+            << finished.err.toStdString();
+    }
+}
+
 TEST_F(ProgramTest, HelpListsTheWords) {
     const Finished finished = RunProgram({"--help"}, environment);
     EXPECT_EQ(finished.exitCode, 0);
-    for (const char* word : {"/s", "/m manual", "/c", "/a", "/p ID", "-window-id", "-root"}) {
+    for (const char* word : {"/s", "/m manual", "/c", "/a", "/p ID", "--window-id ID", "--root", "--slide-show",
+                             "--no-slide-show", "--seconds-per-motif N", "--music", "--no-music", "--frame-rate N",
+                             "--fps", "--visual X"}) {
         EXPECT_TRUE(finished.out.contains(word)) << word;
     }
+}
+
+TEST_F(ProgramTest, TheFirstStartStoresTheLocalesLanguage) {
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {{"de_DE.UTF-8", "1"}, {"it_IT.UTF-8", "3"}, {"en_GB.UTF-8", "2"}, {"fr_FR.UTF-8", "2"}};
+    const std::string settings = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings";
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteRegistryValue(settings, "Language", ""));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        EXPECT_EQ(RunProgram({"/x"}, environment).exitCode, 0);
+        EXPECT_EQ(ReadRegistryValue(settings, "Language"), c.language) << c.locale;
+    }
+    // A stored language stays.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    ASSERT_TRUE(WriteRegistryValue(settings, "Language", "3"));
+    RunProgram({"/x"}, environment);
+    EXPECT_EQ(ReadRegistryValue(settings, "Language"), "3");
 }
 
 TEST_F(ProgramTest, NoDisplayEndsWithAClearMessage) {

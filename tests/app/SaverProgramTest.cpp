@@ -20,9 +20,12 @@ class SaverProgramTest : public ::testing::Test {
 protected:
     std::unique_ptr<SaverProgram> MakeProgram() {
         return std::make_unique<SaverProgram>(
-            std::make_unique<testing::FakeAnimation>(),
-            std::make_unique<Sound>(std::make_unique<testing::FakeMediaDevice>()),
-            std::make_unique<DisplayWindowLock>((home.root() / "KorvaniTidepane.lock").string()));
+            [] { return std::make_unique<testing::FakeAnimation>(); },
+            std::make_unique<Sound>(std::make_unique<testing::FakeMediaDevice>()), home.root().string());
+    }
+
+    static SaverProgram::Outcome Start(SaverProgram& program, const std::vector<std::string>& arguments) {
+        return program.Start(ReadXScreenSaverOptions(arguments, ""));
     }
 
     testing::TestHome home;
@@ -39,11 +42,12 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
         {{"/M", "MANUAL"}, "", ViewMode::FullScreen},
         {{"/s"}, "1", ViewMode::Window},
         {{"-root"}, "", ViewMode::FullScreen},  // XScreenSaver without a window of its own: full screen
+        {{"--fps", "--visual", "default"}, "", ViewMode::FullScreen},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ModeApplication", c.modeApplication));
         auto program = MakeProgram();
-        ASSERT_EQ(program->Start(c.arguments, ""), Outcome::Running);
+        ASSERT_EQ(Start(*program, c.arguments), Outcome::Running);
         ASSERT_NE(program->Form(), nullptr);
         EXPECT_EQ(program->Form()->CurrentViewMode(), c.viewMode);
         EXPECT_TRUE(program->Form()->IsRunning());
@@ -56,9 +60,9 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
 
 TEST_F(SaverProgramTest, CommandsWithoutADisplayWindow) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"/m"}, {"/x"}, {"-s"}, {"/a"}, {"-window-id", "junk"}}) {
+         {std::vector<std::string>{"/m"}, {"/x"}, {"-s"}, {"/a"}, {"--fps", "/m"}}) {
         auto program = MakeProgram();
-        EXPECT_EQ(program->Start(arguments, ""), Outcome::Ended) << arguments.front();
+        EXPECT_EQ(Start(*program, arguments), Outcome::Ended) << arguments.front();
         EXPECT_EQ(program->Form(), nullptr) << arguments.front();
     }
 }
@@ -68,7 +72,7 @@ TEST_F(SaverProgramTest, ConfigurationOpensTheSettingsWindow) {
     // Without an X server the owner window cannot exist: the window opens without one.
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"/c"}, {"/c:1234"}, {"/C", "1234"}}) {
         auto program = MakeProgram();
-        ASSERT_EQ(program->Start(arguments, ""), Outcome::Running) << arguments.front();
+        ASSERT_EQ(Start(*program, arguments), Outcome::Running) << arguments.front();
         ASSERT_NE(program->Settings(), nullptr);
         EXPECT_TRUE(program->Settings()->isVisible());
         EXPECT_EQ(program->Form(), nullptr) << "no animation runs";
@@ -77,13 +81,13 @@ TEST_F(SaverProgramTest, ConfigurationOpensTheSettingsWindow) {
 
 TEST_F(SaverProgramTest, SecondStartWhileTheDisplayWindowIsOpenEndsQuietly) {
     auto first = MakeProgram();
-    ASSERT_EQ(first->Start({"/s"}, ""), Outcome::Running);
+    ASSERT_EQ(Start(*first, {"/s"}), Outcome::Running);
     auto second = MakeProgram();
-    EXPECT_EQ(second->Start({"/s"}, ""), Outcome::Ended);
+    EXPECT_EQ(Start(*second, {"/s"}), Outcome::Ended);
     EXPECT_EQ(second->Form(), nullptr);
     first.reset();
     auto third = MakeProgram();
-    EXPECT_EQ(third->Start({"/s"}, ""), Outcome::Running) << "the lock goes with the program";
+    EXPECT_EQ(Start(*third, {"/s"}), Outcome::Running) << "the lock goes with the program";
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(SingleInstanceTest, OnlyOneDisplayWindowHoldsTheLock) {
-    DisplayWindowLock first(path);
-    DisplayWindowLock second(path);
+    UserLock first(path);
+    UserLock second(path);
     EXPECT_TRUE(first.TryAcquire());
     EXPECT_TRUE(first.TryAcquire()) << "the holder may ask again";
     EXPECT_FALSE(second.TryAcquire());
@@ -45,7 +45,7 @@ TEST_F(SingleInstanceTest, ALockLeftByAnEndedProcessIsFree) {
     waitpid(child, nullptr, 0);
     std::ofstream(path) << child << "\nTidepaneSaver\n" << QSysInfo::machineHostName().toStdString() << "\n";
 
-    DisplayWindowLock lock(path);
+    UserLock lock(path);
     EXPECT_TRUE(lock.TryAcquire());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Real-window checks: an Xvfb server of the test's own (a free display number chosen by the
-// server), the screen saver program started on it, windows of a foreign program created
+// Real-window checks: an X server of the test's own (Xvfb with one or more screens, or
+// Xephyr with Xinerama for several monitors on one screen; a free display number chosen by
+// the server), the screen saver program started on it, windows of a foreign program created
 // over xcb, and screenshots taken with ImageMagick's import.
 
 #include <QImage>
+#include <QSize>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -11,35 +13,50 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tidepane::testing {
 
 class XvfbSession {
 public:
     // Starts Xvfb with one screen of the given size; IsRunning() tells whether it came up.
-    XvfbSession(int width, int height) {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return;
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server_.waitForStarted(5000)) return;
-        // The server writes its display number once it accepts clients.
-        QByteArray number;
-        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
-            server_.waitForReadyRead(100);
-            number += server_.readAllStandardOutput();
+    XvfbSession(int width, int height) : XvfbSession(std::vector<QSize>{QSize(width, height)}) {}
+
+    // Starts Xvfb with one X screen of each size (":N.0", ":N.1", ...).
+    explicit XvfbSession(const std::vector<QSize>& screens) {
+        QStringList arguments;
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            arguments << QStringLiteral("-screen") << QString::number(i)
+                      << QStringLiteral("%1x%2x24").arg(screens[i].width()).arg(screens[i].height());
         }
-        if (!number.contains('\n')) return;
-        display_ = ":" + number.trimmed().toStdString();
-        connection_ = xcb_connect(display_.c_str(), nullptr);
-        if (xcb_connection_has_error(connection_)) return;
-        screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        Start(QStringLiteral("Xvfb"), arguments << QStringLiteral("-nolisten") << QStringLiteral("tcp"),
+              QProcessEnvironment::systemEnvironment());
     }
+
+    // Starts Xephyr with Xinerama on an Xvfb of its own: one X screen made of one monitor of
+    // each size, side by side.
+    static std::unique_ptr<XvfbSession> XephyrWithXinerama(const std::vector<QSize>& monitors) {
+        QSize whole;
+        QStringList arguments{QStringLiteral("+xinerama"), QStringLiteral("-ac"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")};
+        for (const QSize& monitor : monitors) {
+            whole = QSize(whole.width() + monitor.width(), std::max(whole.height(), monitor.height()));
+            arguments << QStringLiteral("-screen") << QStringLiteral("%1x%2").arg(monitor.width()).arg(monitor.height());
+        }
+        auto session = std::unique_ptr<XvfbSession>(new XvfbSession);
+        session->host_ = std::make_unique<XvfbSession>(whole.width(), whole.height());
+        if (session->host_->IsRunning() && !QStandardPaths::findExecutable(QStringLiteral("Xephyr")).isEmpty()) {
+            session->Start(QStringLiteral("Xephyr"), arguments, session->host_->Environment());
+        }
+        return session;
+    }
+
     ~XvfbSession() {
         if (connection_) xcb_disconnect(connection_);
         server_.kill();
@@ -88,9 +105,12 @@ public:
     }
 
     // A screenshot of the whole screen ("root") or of one window, by import; null on failure.
-    QImage Screenshot(const std::string& window = "root") const {
+    // `screen` is the X screen number.
+    QImage Screenshot(const std::string& window = "root", int screen = 0) const {
         QProcess import;
-        import.setProcessEnvironment(Environment());
+        QProcessEnvironment environment = Environment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display_ + "." + std::to_string(screen)));
+        import.setProcessEnvironment(environment);
         import.start(QStringLiteral("import"), {QStringLiteral("-window"), QString::fromStdString(window),
                                                 QStringLiteral("png:-")});
         if (!import.waitForFinished(20000) || import.exitCode() != 0) return {};
@@ -107,6 +127,28 @@ public:
     }
 
 private:
+    XvfbSession() = default;
+
+    // Starts the X server with -displayfd; the server writes its display number once it
+    // accepts clients.
+    void Start(const QString& program, QStringList arguments, const QProcessEnvironment& environment) {
+        if (QStandardPaths::findExecutable(program).isEmpty()) return;
+        server_.setProcessEnvironment(environment);
+        server_.start(program, QStringList{QStringLiteral("-displayfd"), QStringLiteral("1")} + arguments);
+        if (!server_.waitForStarted(5000)) return;
+        QByteArray number;
+        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+            server_.waitForReadyRead(100);
+            number += server_.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) return;
+        display_ = ":" + number.trimmed().toStdString();
+        connection_ = xcb_connect(display_.c_str(), nullptr);
+        if (xcb_connection_has_error(connection_)) return;
+        screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    }
+
+    std::unique_ptr<XvfbSession> host_;  // the server Xephyr shows on
     QProcess server_;
     std::string display_;
     xcb_connection_t* connection_ = nullptr;

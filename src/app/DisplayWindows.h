@@ -1,0 +1,67 @@
+#pragma once
+// The display windows of one run, each with an animation of its own. In full screen every
+// monitor gets a window at its size, and screens that appear or go while the screen saver
+// runs are followed; the application window and a hosted run have one window. Input that
+// ends one window ends them all: whatever closes a window closes the others, except a
+// screen that goes, which takes only its own window with it.
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/Animation.h"
+
+class QScreen;
+
+namespace tidepane {
+
+class MainForm;
+class Sound;
+struct Monitor;
+
+class DisplayWindows {
+public:
+    using AnimationFactory = std::function<std::unique_ptr<Animation>()>;
+    // Shows a new window and starts its animation.
+    using Starter = std::function<void(MainForm&)>;
+
+    DisplayWindows(AnimationFactory animations, Sound& sound);
+    ~DisplayWindows();
+    DisplayWindows(const DisplayWindows&) = delete;
+    DisplayWindows& operator=(const DisplayWindows&) = delete;
+
+    // Settings of the command line for the animations of every window opened from now on.
+    void SetRunOverrides(const RunOverrides& overrides) { overrides_ = overrides; }
+
+    // A new window with its own animation; `prepare` runs on it before it starts.
+    MainForm& Add(const std::function<void(MainForm&)>& prepare);
+    // One full-screen window on every monitor, started by `start`; from now on a new screen
+    // gets windows too and a screen that goes takes its windows along.
+    void CoverEveryScreen(Starter start);
+    void CloseAll();
+
+    // The windows, in the order they were opened.
+    std::vector<MainForm*> Forms() const;
+
+private:
+    struct Display {
+        std::unique_ptr<Animation> animation;
+        std::unique_ptr<MainForm> form;
+    };
+
+    void AddMonitor(const Monitor& monitor);
+    void RemoveScreen(QScreen* screen);
+    void Closed(const MainForm& form);
+
+    AnimationFactory animations_;
+    RunOverrides overrides_;
+    Sound& sound_;
+    std::vector<Display> displays_;
+    Starter startFullScreen_;
+    QObject screenWatch_;  // holds the connections to the screens' comings and goings
+    bool ended_ = false;  // a window closed: the others follow, and no new screen gets one
+};
+
+}  // namespace tidepane
