@@ -76,8 +76,9 @@ TEST(SettingsWindowAccessibility, AScreenReaderChangesTheFrameRateAndPressesOk) 
     testing::TestHome home;
     testing::XvfbSession session(1280, 900);
     if (!session.IsRunning()) GTEST_SKIP() << "Xvfb is not available or did not start";
-    // A user who has had a first start and wants no tip of the day.
+    // A user who has had a first start, reads German and wants no tip of the day.
     std::filesystem::create_directories(MotifFolder());
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", "1"));
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "0"));
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "20"));
 

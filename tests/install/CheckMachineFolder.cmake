@@ -66,9 +66,10 @@ machine_value(picture "${staged_tool}" "${staged_machine_folder}" "\\settings" B
 if(picture STREQUAL "" OR NOT EXISTS "${staged_machine_folder}/Themes/${picture}")
   message(FATAL_ERROR "default motif picture '${picture}' is not among the installed samples")
 endif()
+# The language is left to each user's locale, which the first start stores.
 machine_value(language "${staged_tool}" "${staged_machine_folder}" "\\settings" Language)
-if(NOT language STREQUAL "2")
-  message(FATAL_ERROR "Language is '${language}', expected 2")
+if(NOT language STREQUAL "")
+  message(FATAL_ERROR "Language is '${language}', expected none: the user's locale decides")
 endif()
 file(REMOVE_RECURSE "${STAGE_DIR}")
 
