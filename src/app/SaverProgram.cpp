@@ -112,7 +112,7 @@ SaverProgram::Outcome SaverProgram::RunHosted(std::uint32_t windowId) {
 }
 
 SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
-    if (!FindNoDisplayWindow(*displayLock_)) return Outcome::Ended;
+    if (!LookForNoDisplayWindow(*displayLock_)) return Outcome::Ended;
     const auto windowId = static_cast<std::uint32_t>(parentId);
     preview_ = std::make_unique<frmScrPreview>();
     if (parentId <= 0 || !tidepane::StartPreview(*preview_, windowId, previewParent_)) {

@@ -42,4 +42,11 @@ bool FindNoDisplayWindow(UserLock& lock) {
     return free;
 }
 
+bool LookForNoDisplayWindow(UserLock& lock) {
+    const bool heldBefore = lock.IsHeld();
+    const bool free = FindNoDisplayWindow(lock);
+    if (free && !heldBefore) lock.Release();
+    return free;
+}
+
 }  // namespace tidepane

@@ -40,5 +40,8 @@ std::string UserLockPath(const std::string& folder, std::string_view name);
 // holds it, traces "KorvaniTidepane found" and returns false; else traces "KorvaniTidepane
 // not found".
 bool FindNoDisplayWindow(UserLock& lock);
+// The same check without taking the lock: the still preview only looks, so a screen saver
+// may start while it runs.
+bool LookForNoDisplayWindow(UserLock& lock);
 
 }  // namespace tidepane

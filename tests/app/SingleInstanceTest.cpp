@@ -38,6 +38,17 @@ TEST_F(SingleInstanceTest, OnlyOneDisplayWindowHoldsTheLock) {
     EXPECT_TRUE(second.TryAcquire());
 }
 
+TEST_F(SingleInstanceTest, LookingForADisplayWindowLeavesTheLockFree) {
+    UserLock preview(path);
+    UserLock display(path);
+    EXPECT_TRUE(LookForNoDisplayWindow(preview));
+    EXPECT_FALSE(preview.IsHeld());
+    EXPECT_TRUE(FindNoDisplayWindow(display)) << "a screen saver starts while the preview runs";
+    EXPECT_FALSE(LookForNoDisplayWindow(preview)) << "the preview sees the open display window";
+    EXPECT_TRUE(LookForNoDisplayWindow(display)) << "the holder keeps its lock";
+    EXPECT_TRUE(display.IsHeld());
+}
+
 TEST_F(SingleInstanceTest, ALockLeftByAnEndedProcessIsFree) {
     const pid_t child = fork();
     if (child == 0) _exit(0);
