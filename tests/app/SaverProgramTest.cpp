@@ -18,10 +18,19 @@ using Outcome = SaverProgram::Outcome;
 
 class SaverProgramTest : public ::testing::Test {
 protected:
-    std::unique_ptr<SaverProgram> MakeProgram() {
+    // A program whose motifs play `music` (none when empty); `device` shows what plays.
+    std::unique_ptr<SaverProgram> MakeProgram(const std::string& music = "",
+                                              testing::FakeMediaDevice** device = nullptr) {
+        auto media = std::make_unique<testing::FakeMediaDevice>();
+        media->lengths[music] = 60000;
+        if (device) *device = media.get();
         return std::make_unique<SaverProgram>(
-            [] { return std::make_unique<testing::FakeAnimation>(); },
-            std::make_unique<Sound>(std::make_unique<testing::FakeMediaDevice>()), home.root().string());
+            [music] {
+                auto animation = std::make_unique<testing::FakeAnimation>();
+                animation->music = music;
+                return animation;
+            },
+            std::make_unique<Sound>(std::move(media)), home.root().string());
     }
 
     static SaverProgram::Outcome Start(SaverProgram& program, const std::vector<std::string>& arguments) {
@@ -88,6 +97,24 @@ TEST_F(SaverProgramTest, SecondStartWhileTheDisplayWindowIsOpenEndsQuietly) {
     first.reset();
     auto third = MakeProgram();
     EXPECT_EQ(Start(*third, {"/s"}), Outcome::Running) << "the lock goes with the program";
+}
+
+TEST_F(SaverProgramTest, OnlyOneCopyOfTheProgramPlaysTheMusic) {
+    // Another copy of this user's screen saver (XScreenSaver runs one per monitor) plays it.
+    UserLock otherCopy(UserLockPath(home.root().string(), kMusicLockName));
+    ASSERT_TRUE(otherCopy.TryAcquire());
+    testing::FakeMediaDevice* device = nullptr;
+    auto program = MakeProgram("/music/song.mp3", &device);
+    ASSERT_EQ(Start(*program, {"/s"}), Outcome::Running);
+    EXPECT_TRUE(program->Form()->IsRunning());
+    EXPECT_FALSE(device->playing) << "the other copy plays the music";
+    program.reset();
+
+    otherCopy.Release();
+    program = MakeProgram("/music/song.mp3", &device);
+    ASSERT_EQ(Start(*program, {"/s"}), Outcome::Running);
+    EXPECT_TRUE(device->playing);
+    EXPECT_FALSE(otherCopy.TryAcquire()) << "the playing copy holds the music lock";
 }
 
 }  // namespace

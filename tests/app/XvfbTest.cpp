@@ -46,10 +46,39 @@ QImage SampleMotifAt(QSize size) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// Blocks of 16 × 16 pixels that differ between two screenshots of the same size.
+struct BlockChanges {
+    int changed = 0;
+    int blocks = 0;
+};
+BlockChanges ChangedBlocks(const QImage& first, const QImage& later) {
+    BlockChanges result;
+    for (int by = 0; by + 16 <= first.height(); by += 16) {
+        for (int bx = 0; bx + 16 <= first.width(); bx += 16) {
+            ++result.blocks;
+            if (MeanDifference(first.copy(bx, by, 16, 16), later.copy(bx, by, 16, 16)) > 0.5) ++result.changed;
+        }
+    }
+    return result;
+}
+
+// The waves move, most of the picture stands still.
+void ExpectMovingWaves(const QImage& first, const QImage& later, const std::string& where) {
+    const BlockChanges c = ChangedBlocks(first, later);
+    EXPECT_GT(c.changed, c.blocks / 100) << where << ": " << c.changed << " of " << c.blocks << " blocks changed";
+    EXPECT_LT(c.changed, c.blocks / 2) << where << ": " << c.changed << " of " << c.blocks << " blocks changed";
+}
+
 class XvfbTest : public ::testing::Test {
 protected:
+    // The X server the test runs on; fixtures with several monitors start another.
+    virtual std::unique_ptr<testing::XvfbSession> StartServer() {
+        return std::make_unique<testing::XvfbSession>(800, 600);
+    }
+
     void SetUp() override {
-        if (!session.IsRunning()) GTEST_SKIP() << "Xvfb is not available or did not start";
+        session = StartServer();
+        if (!session->IsRunning()) GTEST_SKIP() << "the X server is not available or did not start";
         if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
             GTEST_SKIP() << "ImageMagick's import is missing";
         }
@@ -81,7 +110,7 @@ protected:
     // The program's environment: the test's home, the server and a runtime folder of the
     // test's own (the single-instance lock lives there).
     QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = session.Environment();
+        QProcessEnvironment environment = session->Environment();
         const fs::path runtime = home.root() / "run";
         fs::create_directories(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
@@ -105,11 +134,11 @@ protected:
 
     // Waits until the picture at `window` is close to the expected one.
     QImage WaitForPicture(const std::string& window, const std::function<QImage(QSize)>& expected,
-                          double tolerance, std::chrono::seconds limit) {
+                          double tolerance, std::chrono::seconds limit, int screen = 0) {
         QImage shot;
         testing::WaitFor(
             [&] {
-                shot = session.Screenshot(window);
+                shot = session->Screenshot(window, screen);
                 return !shot.isNull() && MeanDifference(shot, expected(shot.size())) < tolerance;
             },
             limit);
@@ -117,7 +146,7 @@ protected:
     }
 
     testing::TestHome home;
-    testing::XvfbSession session{800, 600};
+    std::unique_ptr<testing::XvfbSession> session;
     QProcess saver;
     QProcess second;
 };
@@ -128,23 +157,13 @@ TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
     ASSERT_LT(MeanDifference(shown, SampleMotifAt(shown.size())), 20.0)
         << "the screen shows the sample motif";
     QThread::msleep(1000);  // the cover's fade-in is over
-    const QImage first = session.Screenshot();
+    const QImage first = session->Screenshot();
     Keep(first, QStringLiteral("fullscreen-1"));
 
     QThread::msleep(700);
-    const QImage later = session.Screenshot();
+    const QImage later = session->Screenshot();
     Keep(later, QStringLiteral("fullscreen-2"));
-    // Blocks of 16 × 16 pixels: the waves move, most of the picture stands still.
-    int changed = 0;
-    int blocks = 0;
-    for (int by = 0; by + 16 <= first.height(); by += 16) {
-        for (int bx = 0; bx + 16 <= first.width(); bx += 16) {
-            ++blocks;
-            if (MeanDifference(first.copy(bx, by, 16, 16), later.copy(bx, by, 16, 16)) > 0.5) ++changed;
-        }
-    }
-    EXPECT_GT(changed, blocks / 100) << changed << " of " << blocks << " blocks changed";
-    EXPECT_LT(changed, blocks / 2) << changed << " of " << blocks << " blocks changed";
+    ExpectMovingWaves(first, later, "full screen");
 
     // A second start while the display window is open ends quietly.
     Launch(second, {QStringLiteral("/s")}, Environment());
@@ -152,14 +171,14 @@ TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(saver.state(), QProcess::Running);
 
-    EXPECT_EQ(session.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
     ASSERT_TRUE(saver.waitForFinished(10000)) << "a key ends the screen saver";
     EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(saver.exitCode(), 0);
 }
 
 TEST_F(XvfbTest, StillPreviewFillsTheForeignWindowUntilItIsDestroyed) {
-    const std::uint32_t window = session.CreateWindow(152, 112);
+    const std::uint32_t window = session->CreateWindow(152, 112);
     Launch(saver, {QStringLiteral("/p"), QString::number(window)}, Environment());
     const QImage preview = QImage(QStringLiteral(TIDEPANE_SOURCE_DIR "/resources/app/preview.jpg"));
     const QImage shot = WaitForPicture(
@@ -173,14 +192,23 @@ TEST_F(XvfbTest, StillPreviewFillsTheForeignWindowUntilItIsDestroyed) {
     ASSERT_EQ(shot.size(), QSize(152, 112));
     EXPECT_NE(shot.pixel(151, 111), qRgb(0, 0, 0)) << "stretched to the last pixel";
 
-    session.DestroyWindow(window);
+    // The preview only looks for a running screen saver: one starts while the preview runs.
+    Launch(second, {QStringLiteral("/s")}, Environment());
+    const QImage full = WaitForPicture("root", SampleMotifAt, 20.0, 40s);
+    ASSERT_LT(MeanDifference(full, SampleMotifAt(full.size())), 20.0) << "the screen saver shows the motif";
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    ASSERT_TRUE(second.waitForFinished(10000)) << "a key ends the screen saver";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(saver.state(), QProcess::Running) << "the preview goes on";
+
+    session->DestroyWindow(window);
     ASSERT_TRUE(saver.waitForFinished(5000)) << "the preview ends with its window";
     EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
     EXPECT_EQ(saver.exitCode(), 0);
 }
 
 TEST_F(XvfbTest, XScreenSaverWindowRunsTheAnimationFollowingItsSize) {
-    const std::uint32_t window = session.CreateWindow(320, 240);
+    const std::uint32_t window = session->CreateWindow(320, 240);
     QProcessEnvironment environment = Environment();
     environment.insert(QStringLiteral("XSCREENSAVER_WINDOW"), QStringLiteral("0x%1").arg(window, 0, 16));
     Launch(saver, {QStringLiteral("-root")}, environment);
@@ -188,15 +216,39 @@ TEST_F(XvfbTest, XScreenSaverWindowRunsTheAnimationFollowingItsSize) {
     Keep(shot, QStringLiteral("xscreensaver-320x240"));
     ASSERT_LT(MeanDifference(shot, SampleMotifAt(shot.size())), 20.0);
 
-    session.ResizeWindow(window, 480, 300);
+    session->ResizeWindow(window, 480, 300);
     const QImage resized = WaitForPicture(std::to_string(window), SampleMotifAt, 20.0, 20s);
     Keep(resized, QStringLiteral("xscreensaver-480x300"));
     EXPECT_EQ(resized.size(), QSize(480, 300));
     EXPECT_LT(MeanDifference(resized, SampleMotifAt(resized.size())), 20.0)
         << "the motif fills the window at its new size";
 
-    session.DestroyWindow(window);
+    session->DestroyWindow(window);
     ASSERT_TRUE(saver.waitForFinished(5000)) << "the program ends with the host's window";
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
+    EXPECT_EQ(saver.exitCode(), 0);
+}
+
+TEST_F(XvfbTest, HostedRunIgnoresInputAndEndsOnSigterm) {
+    const std::uint32_t window = session->CreateWindow(320, 240);
+    Launch(saver, {QStringLiteral("--window-id"), QString::number(window), QStringLiteral("--fps")}, Environment());
+    const QImage shot = WaitForPicture(std::to_string(window), SampleMotifAt, 20.0, 40s);
+    ASSERT_LT(MeanDifference(shot, SampleMotifAt(shot.size())), 20.0);
+
+    // XScreenSaver owns the keyboard and the pointer.
+    const QString id = QString::number(window);
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                                       QStringLiteral("10"), QStringLiteral("10")}),
+              0);
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                                       QStringLiteral("200"), QStringLiteral("150"),
+                                                       QStringLiteral("click"), QStringLiteral("1"),
+                                                       QStringLiteral("key"), QStringLiteral("space")}),
+              0);
+    EXPECT_FALSE(saver.waitForFinished(1500)) << "input does not end a hosted run";
+
+    saver.terminate();
+    ASSERT_TRUE(saver.waitForFinished(5000)) << "SIGTERM ends the program";
     EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
     EXPECT_EQ(saver.exitCode(), 0);
 }
@@ -210,6 +262,78 @@ TEST_F(XvfbTest, WindowIdsThatDoNotExistAreReported) {
         EXPECT_EQ(saver.exitCode(), 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(saver.readAllStandardError().contains("no X11 window")) << arguments.join(' ').toStdString();
     }
+}
+
+// Full screen on a server with two monitors: every monitor shows the motif, animated, and
+// input on any of them ends the program.
+class TwoMonitorsTest : public XvfbTest {
+protected:
+    // The monitors: where each is on its X screen, and that screen's number.
+    struct Place {
+        int screen;
+        QRect rect;
+    };
+
+    // Waits until every monitor shows the motif and its waves move; ends the test when not.
+    void ExpectTheMotifOnEveryMonitor(const std::vector<Place>& places, const QString& name) {
+        Launch(saver, {QStringLiteral("/s")}, Environment());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const Place& place = places[i];
+            QImage shot;
+            testing::WaitFor(
+                [&] {
+                    shot = session->Screenshot("root", place.screen).copy(place.rect);
+                    return MeanDifference(shot, SampleMotifAt(place.rect.size())) < 20.0;
+                },
+                40s);
+            Keep(shot, QStringLiteral("%1-monitor-%2").arg(name).arg(i));
+            ASSERT_LT(MeanDifference(shot, SampleMotifAt(place.rect.size())), 20.0) << "monitor " << i;
+        }
+        QThread::msleep(1000);  // the covers' fade-in is over
+        std::vector<QImage> first;
+        for (const Place& place : places) first.push_back(session->Screenshot("root", place.screen).copy(place.rect));
+        QThread::msleep(700);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const QImage later = session->Screenshot("root", places[i].screen).copy(places[i].rect);
+            ExpectMovingWaves(first[i], later, "monitor " + std::to_string(i));
+        }
+    }
+
+    void ExpectTheProgramEnds() {
+        ASSERT_TRUE(saver.waitForFinished(10000)) << "input on one monitor ends the windows on all";
+        EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
+        EXPECT_EQ(saver.exitCode(), 0);
+    }
+};
+
+class TwoScreensTest : public TwoMonitorsTest {
+protected:
+    std::unique_ptr<testing::XvfbSession> StartServer() override {
+        return std::make_unique<testing::XvfbSession>(std::vector<QSize>{QSize(640, 480), QSize(480, 360)});
+    }
+};
+
+TEST_F(TwoScreensTest, EachScreenShowsTheMotifAndAClickOnTheSecondEndsAll) {
+    ExpectTheMotifOnEveryMonitor({{0, QRect(0, 0, 640, 480)}, {1, QRect(0, 0, 480, 360)}}, "screens");
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--screen"),
+                                                       QStringLiteral("1"), QStringLiteral("100"),
+                                                       QStringLiteral("100"), QStringLiteral("click"),
+                                                       QStringLiteral("1")}),
+              0);
+    ExpectTheProgramEnds();
+}
+
+class XineramaTest : public TwoMonitorsTest {
+protected:
+    std::unique_ptr<testing::XvfbSession> StartServer() override {
+        return testing::XvfbSession::XephyrWithXinerama({QSize(640, 480), QSize(480, 360)});
+    }
+};
+
+TEST_F(XineramaTest, EachMonitorShowsTheMotifAndAKeyEndsAll) {
+    ExpectTheMotifOnEveryMonitor({{0, QRect(0, 0, 640, 480)}, {0, QRect(640, 0, 480, 360)}}, "xinerama");
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    ExpectTheProgramEnds();
 }
 
 }  // namespace
