@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # CPU time and memory of the running screen saver and of the X server that shows it.
 #
-#   bench/saver-cpu.sh [build folder] [seconds]     (defaults: out/build, 30)
+#   bench/saver-cpu.sh [build folder] [seconds] [screens]     (defaults: out/build, 30, 1)
 #
-# Starts Xvfb at 1920 × 1080, runs TidepaneSaver /s full screen on the default sample motif at
-# 30 frames per second in a throw-away home and machine folder, and reads utime + stime and
-# VmRSS of both processes from /proc over the measuring window. The program's trace gives the
-# frames it presented, so the figure is CPU time per presented frame. Target: at most 3 ms for
-# both processes together, memory not growing.
+# Starts Xvfb with one or more screens of 1920 × 1080, runs TidepaneSaver /s full screen (one
+# window per screen) on the default sample motif at 30 frames per second in a throw-away home
+# and machine folder, and reads utime + stime and VmRSS of both processes from /proc over the
+# measuring window. The program's trace gives the frames each window presented, so the figure
+# is CPU time per presented frame. Target: at most 3 ms for both processes together per
+# 1920 × 1080 frame, memory not growing, and both in proportion to the screens covered.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/out/build}" && pwd)
 seconds=${2:-30}
+screens=${3:-1}
 saver_bin="$build/bin/TidepaneSaver"
 tool="$build/bin/tidepane"
 for f in "$saver_bin" "$tool"; do
@@ -43,7 +45,9 @@ export TIDEPANE_TRACE="$work/trace.log" PULSE_SERVER=unix:/nonexistent QT_QPA_PL
 unset WAYLAND_DISPLAY XSCREENSAVER_WINDOW
 
 # Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+screen_options=()
+for ((n = 0; n < screens; n++)); do screen_options+=(-screen "$n" 1920x1080x24); done
+Xvfb -displayfd 5 "${screen_options[@]}" -nolisten tcp 5>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
@@ -67,18 +71,19 @@ done
 saver_cpu1=$(cpu "$saver_pid"); xvfb_cpu1=$(cpu "$xvfb_pid")
 t1=$(date +%s.%N)
 
-# End the screen saver with a key, as a user would; its trace then has the frame count.
+# End the screen saver with a key, as a user would; its trace then has the frame count of
+# every window (frames added up, running time the longest).
 xdotool key space
 wait "$saver_pid" || true
 saver_pid=""
-frames_line=$(grep -o 'Frames presented: [0-9]* in [0-9]* ms' "$TIDEPANE_TRACE" | tail -1)
-frames=$(echo "$frames_line" | awk '{ print $3 }')
-frames_ms=$(echo "$frames_line" | awk '{ print $5 }')
+frames_lines=$(grep -o 'Frames presented: [0-9]* in [0-9]* ms' "$TIDEPANE_TRACE" | tail -n "$screens")
+frames=$(echo "$frames_lines" | awk '{ sum += $3 } END { print sum }')
+frames_ms=$(echo "$frames_lines" | awk '$5 > max { max = $5 } END { print max }')
 
 awk -v sc="$(( saver_cpu1 - saver_cpu0 ))" -v xc="$(( xvfb_cpu1 - xvfb_cpu0 ))" -v hz="$ticks" \
-    -v t0="$t0" -v t1="$t1" -v frames="$frames" -v fms="$frames_ms" 'BEGIN {
+    -v t0="$t0" -v t1="$t1" -v frames="$frames" -v fms="$frames_ms" -v screens="$screens" 'BEGIN {
   window = t1 - t0; fps = frames / (fms / 1000.0); presented = fps * window
-  printf "window %.1f s, %.1f frames/s presented (%d frames in %.1f s of running)\n", window, fps, frames, fms / 1000.0
+  printf "window %.1f s, %.1f frames/s presented on %d screen(s) of 1920 x 1080 (%d frames in %.1f s of running)\n", window, fps, screens, frames, fms / 1000.0
   printf "CPU saver  %.2f s = %.2f ms/frame\n", sc / hz, 1000.0 * sc / hz / presented
   printf "CPU Xvfb   %.2f s = %.2f ms/frame\n", xc / hz, 1000.0 * xc / hz / presented
   printf "CPU total  %.2f ms/frame (target: at most 3 ms)\n", 1000.0 * (sc + xc) / hz / presented
