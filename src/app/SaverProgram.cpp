@@ -14,7 +14,6 @@
 #include "platform/QtMediaDevice.h"
 #include "base/Trace.h"
 
-#include <QCoreApplication>
 #include <QWindow>
 
 #include <iostream>
@@ -72,11 +71,11 @@ SaverProgram::Outcome SaverProgram::Start(const XScreenSaverOptions& options) {
 
 void SaverProgram::ShowAndStart(MainForm& form, ViewMode viewMode) {
     form.SetMusicGate([this, &form] { return MayPlayMusic(form); });
+    // No events are processed before the main loop runs: input that comes meanwhile waits
+    // for it, and a window ended there ends the program.
     form.show();
     form.Cover().Show();
     form.Cover().ShowOpaque();
-    form.repaint();
-    QCoreApplication::processEvents();
     form.StartScreenSaver(viewMode, true);
 }
 

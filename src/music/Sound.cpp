@@ -6,14 +6,20 @@ namespace tidepane {
 
 Sound::Sound(std::unique_ptr<MediaDevice> device) : device_(std::move(device)) {}
 
-bool Sound::OpenMusic(const std::filesystem::path& file) {
+bool Sound::Open(const std::filesystem::path& file) {
     if (open_ || !device_ || !device_->open(file)) return false;
     open_ = true;
     return true;
 }
 
+bool Sound::OpenMusic(const std::filesystem::path& file) {
+    if (!Open(file)) return false;
+    if (!device_->waitUntilLoaded()) open_ = false;
+    return open_;
+}
+
 bool Sound::StartMusic(const std::filesystem::path& file, bool loop) {
-    if (!OpenMusic(file) || !device_->play(loop)) return false;
+    if (!Open(file) || !device_->play(loop)) return false;
     playing_ = true;
     return true;
 }

@@ -17,12 +17,14 @@ public:
     // A null device plays nothing: every start fails quietly.
     explicit Sound(std::unique_ptr<MediaDevice> device);
 
-    // Opens the file and plays it from the start, repeating when loop is set. False when a
-    // piece is already open, or the file cannot be opened or played; a piece that opened
-    // but did not play stays open until StopMusic.
+    // Opens the file and plays it from the start, repeating when loop is set, without
+    // waiting for the backend, so it may run while the program starts. False when a piece is
+    // already open, or the file cannot be opened or played; a piece that opened but did not
+    // play stays open until StopMusic. A file the backend finds unplayable only later plays
+    // nothing: its mode is not "playing".
     bool StartMusic(const std::filesystem::path& file, bool loop);
-    // Opens the file without playing it, to ask its length. False when a piece is already
-    // open or the file cannot be opened.
+    // Opens the file without playing it and waits until its length is known. False when a
+    // piece is already open or the file cannot be played.
     bool OpenMusic(const std::filesystem::path& file);
     // Stops and closes the open piece; harmless when nothing is open.
     void StopMusic();
@@ -36,6 +38,7 @@ public:
     bool IsMusicPlaying() const { return playing_; }
 
 private:
+    bool Open(const std::filesystem::path& file);
     MediaStatus Status() const;
 
     std::unique_ptr<MediaDevice> device_;

@@ -51,14 +51,6 @@ bool QtMediaDevice::open(const std::filesystem::path& file) {
                          if (mediaStatus == QMediaPlayer::EndOfMedia) OnEndOfMedia();
                      });
     player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    WaitUntilLoaded();
-
-    const auto mediaStatus = player_->mediaStatus();
-    if (failed_ || mediaStatus == QMediaPlayer::InvalidMedia ||
-        mediaStatus == QMediaPlayer::NoMedia || mediaStatus == QMediaPlayer::LoadingMedia) {
-        close();
-        return false;
-    }
     return true;
 }
 
@@ -67,17 +59,26 @@ bool QtMediaDevice::Loaded() const {
            (player_->mediaStatus() == QMediaPlayer::LoadedMedia && player_->duration() > 0);
 }
 
-void QtMediaDevice::WaitUntilLoaded() {
-    if (Loaded()) return;
-    QEventLoop loop;
-    auto check = [&] {
-        if (Loaded()) loop.quit();
-    };
-    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, check);
-    QObject::connect(player_.get(), &QMediaPlayer::durationChanged, &loop, check);
-    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, &loop, check);
-    QTimer::singleShot(kLoadWaitMs, &loop, &QEventLoop::quit);
-    loop.exec();
+bool QtMediaDevice::waitUntilLoaded() {
+    if (!player_) return false;
+    if (!Loaded()) {
+        QEventLoop loop;
+        auto check = [&] {
+            if (Loaded()) loop.quit();
+        };
+        QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, check);
+        QObject::connect(player_.get(), &QMediaPlayer::durationChanged, &loop, check);
+        QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, &loop, check);
+        QTimer::singleShot(kLoadWaitMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const auto mediaStatus = player_->mediaStatus();
+    if (failed_ || mediaStatus == QMediaPlayer::InvalidMedia ||
+        mediaStatus == QMediaPlayer::NoMedia || mediaStatus == QMediaPlayer::LoadingMedia) {
+        close();
+        return false;
+    }
+    return true;
 }
 
 // Looping pieces never reach their end, except MIDI, which the backend does not loop: start

@@ -17,15 +17,15 @@ public:
     QtMediaDevice();
     ~QtMediaDevice() override;
 
-    // Waits, with a cap, until the backend knows whether the file plays and how long it is.
     bool open(const std::filesystem::path& file) override;
+    // Runs a local event loop without user input until the backend has decided, with a cap.
+    bool waitUntilLoaded() override;
     bool play(bool repeat) override;
     void stop() override;
     void close() override;
     MediaStatus status() const override;
 
 private:
-    void WaitUntilLoaded();
     bool Loaded() const;
     void OnEndOfMedia();
 

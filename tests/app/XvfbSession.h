@@ -155,12 +155,13 @@ private:
     xcb_screen_t* screen_ = nullptr;
 };
 
-// Waits until the condition holds, checking every 100 ms, at most `limit`; the last result.
-inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+// Waits until the condition holds, checking every `every`, at most `limit`; the last result.
+inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+                    std::chrono::milliseconds every = std::chrono::milliseconds(100)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        QThread::msleep(100);
+        QThread::msleep(static_cast<unsigned long>(every.count()));
     }
     return true;
 }

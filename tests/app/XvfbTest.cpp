@@ -1,8 +1,11 @@
 // The screen saver on a real X server: full screen, the still preview in a foreign window,
 // the XScreenSaver window, and the ways the program ends there.
 
+#include "app/SingleInstance.h"
+#include "settings/FirstRunSetup.h"
 #include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
+#include "settings/SettingsProg.h"
 #include "support/TestHome.h"
 #include "XvfbSession.h"
 
@@ -173,6 +176,25 @@ TEST_F(XvfbTest, FullScreenShowsTheMotifWithMovingWavesAndAKeyEndsIt) {
 
     EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
     ASSERT_TRUE(saver.waitForFinished(10000)) << "a key ends the screen saver";
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(saver.exitCode(), 0);
+}
+
+TEST_F(XvfbTest, AKeyWhileTheWindowStartsEndsTheProgram) {
+    // With music the start used to wait for the piece's length and took input meanwhile.
+    FirstRunSetup();
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "BackgroundSound",
+                                   TIDEPANE_SOURCE_DIR "/tests/data/audio/test-tone.mp3"));
+    Launch(saver, {QStringLiteral("/s")}, Environment());
+    const QStringList findWindow = {QStringLiteral("search"), QStringLiteral("--name"),
+                                    QString::fromLatin1(kDisplayWindowTitle)};
+    ASSERT_TRUE(testing::WaitFor(
+        [&] { return session->Run(QStringLiteral("xdotool"), findWindow) == 0; }, 20s, 10ms));
+    // The pointer rests over the new full-screen window, which takes the key at once.
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    // The start finishes first: in a fresh home the media framework builds its plugin cache,
+    // which takes seconds, longer on a busy machine.
+    ASSERT_TRUE(saver.waitForFinished(60000)) << "no hidden process goes on";
     EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(saver.exitCode(), 0);
 }

@@ -25,6 +25,7 @@ public:
         openFile = file;
         return true;
     }
+    bool waitUntilLoaded() override { return !openFile.empty(); }
     bool play(bool repeatFlag) override {
         if (playFails) return false;
         playing = true;

@@ -88,6 +88,10 @@ TEST_F(MusicPlayback, EveryFormatPlaysAndRepeatsOnlyWhenAsked) {
         ASSERT_TRUE(p.repeating.StartMusic(Sample(p.file), true)) << p.file;
         ASSERT_TRUE(p.once.StartMusic(Sample(p.file), false)) << p.file;
         EXPECT_TRUE(p.repeating.IsMusicPlaying());
+    }
+    // The start does not wait for the backend; the length is known soon after.
+    for (auto& p : pieces) {
+        EXPECT_TRUE(RunUntil([&] { return p.repeating.MusicLength() > 0; })) << p.file;
         EXPECT_NEAR(p.repeating.MusicLength(), p.lengthMs, 60) << p.file;
     }
     const auto everyPieceBeyond = [&](std::int32_t ms) {
@@ -145,6 +149,7 @@ TEST_F(MusicPlayback, OnePieceAtATime) {
     ASSERT_TRUE(sound.StartMusic(Sample("test-tone.wav"), false));
     EXPECT_FALSE(sound.StartMusic(Sample("test-tone.mp3"), false));
     EXPECT_FALSE(sound.OpenMusic(Sample("test-tone.mp3")));
+    EXPECT_TRUE(RunUntil([&] { return sound.MusicLength() > 0; }));
     EXPECT_EQ(sound.MusicLength(), 3000);  // still the first piece
     EXPECT_EQ(sound.MusicMode(), "playing");
     sound.StopMusic();
@@ -170,12 +175,23 @@ TEST_F(MusicPlayback, UnplayableInputPlaysNothing) {
         write("noise.wav", std::string("RIFF\x10\0\0\0WAVEjunkjunkjunk", 23)),
     };
     for (const auto& file : cases) {
-        Sound sound = MakeSound();
-        EXPECT_FALSE(sound.StartMusic(file, true)) << file;
-        EXPECT_FALSE(sound.IsMusicPlaying()) << file;
-        EXPECT_EQ(sound.MusicMode(), "") << file;
+        Sound asked = MakeSound();
+        EXPECT_FALSE(asked.OpenMusic(file)) << file;
+        EXPECT_EQ(asked.MusicMode(), "") << file;
         // Nothing stayed open.
-        EXPECT_TRUE(sound.OpenMusic(Sample("test-tone.wav"))) << file;
+        EXPECT_TRUE(asked.OpenMusic(Sample("test-tone.wav"))) << file;
+
+        // A start does not wait for the backend's verdict: what exists is handed over, and
+        // the backend then plays nothing of it.
+        Sound started = MakeSound();
+        const bool exists = fs::is_regular_file(file);
+        EXPECT_EQ(started.StartMusic(file, true), exists) << file;
+        if (exists) {
+            EXPECT_TRUE(RunUntil([&] { return started.MusicMode() == "stopped"; })) << file;
+            RunFor(200);
+            EXPECT_EQ(started.MusicMode(), "stopped") << file;
+            EXPECT_EQ(started.MusicPosition(), 0) << file;
+        }
     }
 }
 
