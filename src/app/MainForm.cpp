@@ -35,6 +35,13 @@ constexpr int kExitText = 272;
 
 constexpr std::int32_t kDesktopSizeUnknown = 54;
 
+// The window stays on top; with its border it has a caption bar with a close button only.
+Qt::WindowFlags WindowFlagsWith(bool border) {
+    const Qt::WindowFlags always = Qt::Window | Qt::WindowStaysOnTopHint;
+    if (!border) return always | Qt::FramelessWindowHint;
+    return always | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 bool ReadResizable() {
     const std::string text = ReadRegistryValue(kSettingsKeyPath, "Resizable");
     return text.empty() || NumberOf(text) != 0;
@@ -52,7 +59,7 @@ MainForm::MainForm(Animation& animation, Sound& sound)
     setAutoFillBackground(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(WindowFlagsWith(false));
 
     FPS.setEnabled(false);
     FPS.move(0, 0);
@@ -335,7 +342,7 @@ void MainForm::ShowAbout() {
 void MainForm::SetBorder(bool border) {
     // The outer rectangle stays where it is; the client area gives up or takes back the frame.
     const QRect outer = frameGeometry();
-    setWindowFlag(Qt::FramelessWindowHint, !border);
+    setWindowFlags(WindowFlagsWith(border));
     show();
     QCoreApplication::processEvents();
     const QRect client = geometry();

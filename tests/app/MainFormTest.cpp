@@ -194,6 +194,14 @@ TEST_F(MainFormTest, BorderOnHoverOnlyWhenResizable) {
         f.MenuChoice(MainForm::MenuChangePlace);
         EXPECT_TRUE(f.BorderShown()) << "the menu adds the border in any case";
         EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(50, 50)) << "the outer rectangle stays";
+        // A caption bar with a close button only.
+        const Qt::WindowFlags flags = f.windowFlags();
+        EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     }
 }
 
