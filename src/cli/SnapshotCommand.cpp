@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/PictureLoading.h"
 #include "platform/QtGraphics.h"
+#include "settings/FirstRunSetup.h"
 #include "settings/MotifLoading.h"
 #include "base/NumberConventions.h"
 #include "settings/SettingsMotive.h"
@@ -100,6 +101,9 @@ int Fail(const std::string& message) {
 }
 
 int Render(const SnapshotOptions& options) {
+    // The current motif of a home where the screen saver never ran is the installation's
+    // default motif, as the screen saver's first start would make it.
+    if (options.profile.empty()) FirstRunSetup();
     clsSettingsProg prog;
     prog.LoadSettings();
     prog.m_ChangeBackground = false;  // one motif, never the slide show's
@@ -121,6 +125,7 @@ int Render(const SnapshotOptions& options) {
     }
     engine.ComposeBackground();
     engine.StartMotifIfNew();
+    std::cout << "motif: " << engine.values().BackgroundImage << "\n";
 
     // The frame timer's period, so the animation does not depend on this machine's speed.
     const double period = nearest(1000.0 / engine.scene().FrameRate) / 1000.0;

@@ -19,15 +19,30 @@ constexpr Subcommand kSubcommands[] = {
     {"news-service", kNewsServiceUsage, RunNewsServiceCommand},
 };
 
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const auto& subcommand : kSubcommands) out << subcommand.usage;
+    out << "  tidepane help | --help | SUBCOMMAND --help\n";
+}
+
+bool AsksForHelp(std::string_view word) { return word == "--help" || word == "help"; }
+
 int Main(std::span<const std::string_view> arguments) {
+    if (arguments.size() == 1 && AsksForHelp(arguments.front())) {
+        PrintUsage(std::cout);
+        return 0;
+    }
     for (const auto& subcommand : kSubcommands) {
         if (arguments.empty() || arguments.front() != subcommand.name) continue;
+        if (arguments.size() == 2 && arguments[1] == "--help") {
+            std::cout << "usage:\n" << subcommand.usage;
+            return 0;
+        }
         const int status = subcommand.run(arguments.subspan(1));
         if (status != kExitUsage) return status;
         break;
     }
-    std::cerr << "usage:\n";
-    for (const auto& subcommand : kSubcommands) std::cerr << subcommand.usage;
+    PrintUsage(std::cerr);
     return kExitUsage;
 }
 

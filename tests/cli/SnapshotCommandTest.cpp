@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cli/RunTidepane.h"
 #include "support/TestHome.h"
@@ -38,7 +39,7 @@ TEST_F(SnapshotCommand, RendersAProfileWithItsPictureTheSameEveryTimeWithASeed) 
 
     const ToolRun run = Snapshot(first);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(run.out.starts_with("frames: 12, ms/frame: ")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("motif: " + kThemes + "jellyfish.jpg\nframes: 12, ms/frame: ")) << run.out;
     ASSERT_EQ(Snapshot(second).exitCode, 0);
 
     const QImage a(QString::fromStdString(Out("a.png")));
@@ -71,6 +72,31 @@ TEST_F(SnapshotCommand, WithoutAProfileRendersTheCurrentMotif) {
     const ToolRun run = Snapshot({"--size", "32x24", "--out", Out("current.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(QImage(QString::fromStdString(Out("current.png"))).size(), QSize(32, 24));
+}
+
+TEST_F(SnapshotCommand, FirstSnapshotInAFreshHomeShowsTheInstallationsDefaultMotif) {
+    const std::filesystem::path machine = home.machineFolder();
+    std::filesystem::copy(kThemes, machine / "Themes", std::filesystem::copy_options::recursive);
+    std::string reg = ReadWholeFile(TIDEPANE_SOURCE_DIR "/resources/machine-defaults.reg");
+    const std::string placeholder = "@TIDEPANE_MACHINE_FOLDER@";
+    reg.replace(reg.find(placeholder), placeholder.size(), machine.string());
+    std::ofstream(home.root() / "machine.reg") << reg;
+    ASSERT_EQ(RunTidepane({"reg", "import", (home.root() / "machine.reg").string()}, home.root()).exitCode, 0);
+
+    const ToolRun run = Snapshot({"--size", "320x200", "--seed", "3", "--out", Out("first.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string drawn = (home.root() / "Documents" / "korvani tidepane" / "lake-dusk.jpg").string();
+    EXPECT_TRUE(run.out.starts_with("motif: " + drawn + "\n")) << run.out;
+    EXPECT_EQ(run.err.find("cannot load"), std::string::npos) << run.err;
+    // The lake's picture, not the black of a missing one: the upper half shows the sky.
+    const QImage shot(QString::fromStdString(Out("first.png")));
+    const QImage lake = QImage(QString::fromStdString(kThemes + "lake-dusk.jpg"))
+                            .scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRgb shown = shot.pixel(300, 60);
+    const QRgb expected = lake.pixel(300, 60);
+    EXPECT_NEAR(qRed(shown), qRed(expected), 12);
+    EXPECT_NEAR(qGreen(shown), qGreen(expected), 12);
+    EXPECT_NEAR(qBlue(shown), qBlue(expected), 12);
 }
 
 TEST_F(SnapshotCommand, BadOptionsPrintTheUsage) {
