@@ -8,19 +8,28 @@ void MarginGrid::Setup(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     columns_ = width_ + 2 * Margin + 1;
+    // The cells come with the first one that is not 0; a grid of zeros holds no memory.
+    std::vector<std::uint8_t>().swap(cells_);
+    std::vector<std::uint8_t>().swap(rowMarks_);
+}
+
+void MarginGrid::Allocate() {
+    if (!cells_.empty()) return;
     const auto rows = static_cast<std::size_t>(height_ + Margin + 1);
     cells_.assign(static_cast<std::size_t>(columns_) * rows, 0);
     rowMarks_.assign(rows, 0);
 }
 
 void MarginGrid::AddBits(int x, int y, std::uint8_t bits) {
-    if (!IsInside(x, y)) return;
+    if (!IsInside(x, y) || bits == 0) return;
+    Allocate();
     cells_[Index(x, y)] |= bits;
-    if (bits != 0) rowMarks_[static_cast<std::size_t>(y + Margin)] = 1;
+    rowMarks_[static_cast<std::size_t>(y + Margin)] = 1;
 }
 
 void MarginGrid::Fill(int x1, int x2, int y1, int y2, std::uint8_t value) {
-    if (cells_.empty()) return;
+    if (columns_ == 0 || (value == 0 && cells_.empty())) return;
+    Allocate();
     x1 = std::max(x1, -Margin);
     x2 = std::min(x2, LastColumn());
     y1 = std::max(y1, -Margin);

@@ -22,7 +22,7 @@ public:
     int LastRow() const { return height_; }
 
     bool IsInside(int x, int y) const {
-        return !cells_.empty() && x >= -Margin && x <= LastColumn() && y >= -Margin && y <= LastRow();
+        return columns_ > 0 && x >= -Margin && x <= LastColumn() && y >= -Margin && y <= LastRow();
     }
     // False when every cell of row y is 0, also outside the grid.
     bool RowIsMarked(int y) const {
@@ -42,6 +42,7 @@ public:
     void Fill(int x1, int x2, int y1, int y2, std::uint8_t value);
 
 private:
+    void Allocate();
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y + Margin) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(x + Margin);

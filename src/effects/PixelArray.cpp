@@ -14,6 +14,12 @@ void PixelArray::Resize(int width, int height) {
 
 void PixelArray::Clear() { std::fill(bytes_.begin(), bytes_.end(), std::uint8_t{0}); }
 
+void PixelArray::Release() {
+    width_ = 0;
+    height_ = 0;
+    std::vector<std::uint8_t>().swap(bytes_);
+}
+
 void SetPixelColour(PixelArray& pixels, int x, int y, std::uint32_t colour) {
     std::uint8_t* p = pixels.PixelAt(x, y);
     p[ChannelBlue] = static_cast<std::uint8_t>(colour >> 16U);

@@ -22,6 +22,8 @@ public:
     void Resize(int width, int height);
     // Sets every byte to 0 (black) without changing the size.
     void Clear();
+    // Gives the memory back: the buffer is empty afterwards.
+    void Release();
 
     int Width() const { return width_; }
     int Height() const { return height_; }

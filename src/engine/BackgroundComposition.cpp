@@ -19,10 +19,11 @@ void FillColour(PixelArray& pixels, std::uint32_t colour) {
 }  // namespace
 
 void Engine::ComposeBackground() {
-    FillColour(image_, values_.ColorBackground);
+    FillColour(background_, values_.ColorBackground);
     DrawPictureScaled(graphics_, scene_.PictureLeft, scene_.PictureTop, scene_.PictureWidth, scene_.PictureHeight,
-                      picture_, image_);
-    background_ = image_;
+                      picture_, background_);
+    // The picture at its own size is needed no more until the next setup loads it again.
+    picture_.Release();
 }
 
 }  // namespace tidepane

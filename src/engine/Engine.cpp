@@ -16,16 +16,14 @@ Engine::~Engine() {
 void Engine::SizeCanvas(int width, int height) {
     scene_.CanvasWidth = std::max(width, 0);
     scene_.CanvasHeight = std::max(height, 0);
-    for (PixelArray* canvas : {&background_, &combine_, &snowMatrix_, &deleteMatrix_, &image_}) {
-        canvas->Resize(scene_.CanvasWidth, scene_.CanvasHeight);
-    }
+    for (PixelArray* canvas : {&background_, &combine_}) canvas->Resize(scene_.CanvasWidth, scene_.CanvasHeight);
     wholeFrameDue_ = true;
 }
 
 void Engine::NextMotif() {
     motifStart_.reset();
     values_.BackgroundImage.clear();
-    for (PixelArray* canvas : {&image_, &combine_, &snowMatrix_, &deleteMatrix_}) canvas->Clear();
+    combine_.Clear();
     ++motifCounter_;
     wholeFrameDue_ = true;
 }

@@ -110,6 +110,7 @@ public:
     void SetRunOverrides(const RunOverrides& overrides) { overrides_ = overrides; }
 
     // Draws the picture into the canvas over the background colour: the still background.
+    // The picture that setup loaded is let go then, so each composition follows a setup.
     void ComposeBackground();
 
     // The first-frame preparation of a motif: slices, emitters, barriers, snow, text objects.
@@ -209,13 +210,9 @@ private:
     bool drewAnywhere_ = false;  // DrawsAnywhere() held for the last frame
     bool wholeFrames_ = false;   // ComposeWholeFrames
 
-    PixelArray picture_;     // the motif's picture at its own size
-    PixelArray image_;       // the picture drawn on the background colour
+    PixelArray picture_;     // the motif's picture at its own size, from setup to composition
     PixelArray background_;  // the still frame every frame starts from
     PixelArray combine_;     // the frame under composition
-    PixelArray snowMatrix_;  // the snow areas in white
-    PixelArray deleteMatrix_;  // scratch for the barrier areas
-    PixelArray areaMask_;    // scratch for the area slices
     std::vector<clsSlice> snowSpans_;  // white runs of the snow areas, for the live preview's mark
 
     SceneSlices slices_;

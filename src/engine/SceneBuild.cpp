@@ -28,8 +28,10 @@ void Engine::SceneBuild() {
     slices_.Clear();
     text_.CreateTextObjects();
     barriers_.Setup(scene_.CanvasWidth, scene_.CanvasHeight);
-    snowMatrix_.Resize(scene_.CanvasWidth, scene_.CanvasHeight);
-    areaMask_.Resize(std::max(scene_.AreasWidth(), 0), std::max(scene_.AreasHeight(), 0));
+    // Scratch pictures of this build only: the areas are rasterised into them and read out.
+    PixelArray snowMatrix;  // the snow areas in white, canvas-sized when there is one
+    PixelArray deleteMatrix;
+    PixelArray areaMask(std::max(scene_.AreasWidth(), 0), std::max(scene_.AreasHeight(), 0));
 
     for (int area = 1; area <= AreaCount; ++area) {
         const auto found = scene_.AreaBoxPoints.find(area);
@@ -37,16 +39,17 @@ void Engine::SceneBuild() {
         const PathPoints& boxPoints = found->second;
         const std::string_view effect = scene_.EffectOf(area);
         if (effect == AreaEffect::Ripple) {
-            BuildAreaSlices(area, boxPoints, areaMask_, slices_.WaveSlices);
+            BuildAreaSlices(area, boxPoints, areaMask, slices_.WaveSlices);
         } else if (effect == AreaEffect::Snow) {
-            FillArea(snowMatrix_, CanvasPointsOf(boxPoints, scene_), White);
+            if (snowMatrix.IsEmpty()) snowMatrix.Resize(scene_.CanvasWidth, scene_.CanvasHeight);
+            FillArea(snowMatrix, CanvasPointsOf(boxPoints, scene_), White);
             snowActive_ = true;
         } else if (effect == AreaEffect::Bubble) {
-            BuildAreaSlices(area, boxPoints, areaMask_, slices_.BubbleSlices);
+            BuildAreaSlices(area, boxPoints, areaMask, slices_.BubbleSlices);
         } else if (effect == AreaEffect::Smoke) {
-            BuildAreaSlices(area, boxPoints, areaMask_, slices_.SmokeSlices);
+            BuildAreaSlices(area, boxPoints, areaMask, slices_.SmokeSlices);
         } else if (effect == AreaEffect::Delete) {
-            barriers_.AddArea(CanvasPointsOf(boxPoints, scene_), BarrierFlagsOf(scene_, area - 1), deleteMatrix_);
+            barriers_.AddArea(CanvasPointsOf(boxPoints, scene_), BarrierFlagsOf(scene_, area - 1), deleteMatrix);
         }
     }
 
@@ -63,9 +66,9 @@ void Engine::SceneBuild() {
     bubbles_.setup(scene_, slices_.BubbleSlices, random_);
     smoke_.setup(scene_, slices_.SmokeSlices, random_);
     combine_ = background_;
-    snow_.setup(scene_, snowMatrix_, random_);
+    snow_.setup(scene_, snowMatrix, random_);
     snowSpans_.clear();
-    ForEachWhiteRun(snowMatrix_, [this](int startX, int endX, int y) { snowSpans_.push_back({startX, endX, y}); });
+    ForEachWhiteRun(snowMatrix, [this](int startX, int endX, int y) { snowSpans_.push_back({startX, endX, y}); });
 }
 
 }  // namespace tidepane
