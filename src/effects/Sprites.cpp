@@ -38,44 +38,66 @@ constexpr std::array<std::uint8_t, DotSize * DotSize> BubbleDotBrightness = {
     34,  28,  75,  137, 133, 96,  31,  34,
 };
 
-// One lump of a cloud: a soft round blob at (X, Y) with spread Spread, all as fractions of
-// the picture's width and height, and its share of the brightness.
-struct CloudLump {
-    double X;
-    double Y;
-    double SpreadX;
-    double SpreadY;
-    double Weight;
-};
-
-struct CloudShape {
+// A puff of smoke: wisps of fractal noise, bent by more noise so they curl, inside a soft
+// outline that is itself uneven, feathered to black at every border. The noise runs finer
+// across the wisps than along them: the wide puff's wisps lie, the tall puff's rise. The
+// pictures are the same on every machine: the noise comes from an integer hash.
+struct PuffShape {
     int Width;
     int Height;
     int Peak;
-    std::span<const CloudLump> Lumps;
+    double CellsAcross;  // noise cells over the picture's width
+    double CellsDown;    // and over its height
+    std::uint32_t Seed;
 };
 
-constexpr std::array<CloudLump, 6> WideLumps = {{
-    {0.20, 0.58, 0.09, 0.20, 0.55},
-    {0.34, 0.50, 0.11, 0.24, 0.85},
-    {0.52, 0.44, 0.13, 0.27, 1.00},
-    {0.68, 0.52, 0.11, 0.22, 0.80},
-    {0.82, 0.58, 0.08, 0.18, 0.50},
-    {0.45, 0.64, 0.16, 0.16, 0.45},
+constexpr std::array<PuffShape, PuffTypes> PuffShapes = {{
+    {100, 48, 152, 3.0, 4.0, 7},
+    {52, 58, 143, 4.8, 2.2, 41},
 }};
 
-constexpr std::array<CloudLump, 5> TallLumps = {{
-    {0.50, 0.30, 0.20, 0.16, 0.80},
-    {0.40, 0.50, 0.22, 0.18, 1.00},
-    {0.60, 0.55, 0.20, 0.17, 0.85},
-    {0.50, 0.72, 0.24, 0.15, 0.70},
-    {0.35, 0.68, 0.14, 0.12, 0.40},
-}};
+// A value in [0, 1) for a lattice point, the same on every machine.
+double LatticeValue(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343U ^ static_cast<std::uint32_t>(y) * 0xd8163841U ^
+                      seed * 0xcb1ab31fU;
+    h ^= h >> 13U;
+    h *= 0x5bd1e995U;
+    h ^= h >> 15U;
+    return static_cast<double>(h & 0xFFFFFFU) / 0x1000000;
+}
 
-constexpr std::array<CloudShape, PuffTypes> CloudShapes = {{
-    {100, 48, 152, WideLumps},
-    {52, 58, 143, TallLumps},
-}};
+double SmoothStep(double edge0, double edge1, double value) {
+    const double t = std::clamp((value - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// Lattice values blended smoothly between the points, 0 ... 1.
+double ValueNoise(double x, double y, std::uint32_t seed) {
+    const double cellX = std::floor(x);
+    const double cellY = std::floor(y);
+    const int x0 = static_cast<int>(cellX);
+    const int y0 = static_cast<int>(cellY);
+    const double fx = SmoothStep(0.0, 1.0, x - cellX);
+    const double fy = SmoothStep(0.0, 1.0, y - cellY);
+    const double top = std::lerp(LatticeValue(x0, y0, seed), LatticeValue(x0 + 1, y0, seed), fx);
+    const double bottom = std::lerp(LatticeValue(x0, y0 + 1, seed), LatticeValue(x0 + 1, y0 + 1, seed), fx);
+    return std::lerp(top, bottom, fy);
+}
+
+// Four octaves of value noise, each twice as fine and not half as strong, 0 ... 1.
+double FractalNoise(double x, double y, std::uint32_t seed) {
+    double sum = 0.0;
+    double weight = 0.5;
+    double weights = 0.0;
+    for (std::uint32_t octave = 0; octave < 4; ++octave) {
+        sum += weight * ValueNoise(x, y, seed + octave * 101);
+        weights += weight;
+        x *= 2.03;
+        y *= 2.03;
+        weight *= 0.45;
+    }
+    return sum / weights;
+}
 
 PixelArray GreyPicture(int width, int height, std::span<const std::uint8_t> brightness) {
     PixelArray picture(width, height);
@@ -92,27 +114,54 @@ PixelArray GreyPicture(int width, int height, std::span<const std::uint8_t> brig
 }
 
 // Falls from 1 in the middle of the picture to almost 0 at its first and last pixel, so every
-// border of a cloud is dark.
-double EdgeFade(int position, int size) {
-    return std::sin(std::numbers::pi * (position + 0.5) / size);
+// border of a puff is dark.
+double EdgeFade(double u) { return std::sin(std::numbers::pi * u); }
+
+double PuffDensity(const PuffShape& shape, double u, double v) {
+    const double x = u * shape.CellsAcross;
+    const double y = v * shape.CellsDown;
+    const double bendX = FractalNoise(x, y, shape.Seed + 1000) - 0.5;
+    const double bendY = FractalNoise(x + 5.2, y + 1.3, shape.Seed + 2000) - 0.5;
+    const double wisps = FractalNoise(x + 1.6 * bendX, y + 1.6 * bendY, shape.Seed);
+    const double dx = 2 * u - 1;
+    const double dy = 2 * v - 1;
+    const double outline =
+        std::sqrt(dx * dx + dy * dy) + 0.45 * (FractalNoise(2 * u, 2 * v, shape.Seed + 3000) - 0.5);
+    return SmoothStep(1.1, 0.25, outline) * (0.25 + 0.75 * SmoothStep(0.2, 0.85, wisps)) * EdgeFade(u) *
+           EdgeFade(v);
 }
 
-PixelArray CloudPicture(const CloudShape& shape) {
+// Blurs the density twice with the kernel 1 2 1 across and down, which feathers every wisp.
+void Soften(std::vector<double>& density, int width, int height) {
+    std::vector<double> blurred(density.size());
+    const auto at = [&](const std::vector<double>& grid, int x, int y) {
+        return grid[static_cast<std::size_t>(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))];
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                blurred[static_cast<std::size_t>(y * width + x)] =
+                    (at(density, x - 1, y) + 2 * at(density, x, y) + at(density, x + 1, y)) / 4;
+            }
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                density[static_cast<std::size_t>(y * width + x)] =
+                    (at(blurred, x, y - 1) + 2 * at(blurred, x, y) + at(blurred, x, y + 1)) / 4;
+            }
+        }
+    }
+}
+
+PixelArray PuffPictureOf(const PuffShape& shape) {
     std::vector<double> density(static_cast<std::size_t>(shape.Width * shape.Height));
     for (int y = 0; y < shape.Height; ++y) {
         for (int x = 0; x < shape.Width; ++x) {
-            const double u = (x + 0.5) / shape.Width;
-            const double v = (y + 0.5) / shape.Height;
-            double sum = 0.0;
-            for (const CloudLump& lump : shape.Lumps) {
-                const double dx = (u - lump.X) / lump.SpreadX;
-                const double dy = (v - lump.Y) / lump.SpreadY;
-                sum += lump.Weight * std::exp(-0.5 * (dx * dx + dy * dy));
-            }
             density[static_cast<std::size_t>(y * shape.Width + x)] =
-                sum * EdgeFade(x, shape.Width) * EdgeFade(y, shape.Height);
+                PuffDensity(shape, (x + 0.5) / shape.Width, (y + 0.5) / shape.Height);
         }
     }
+    Soften(density, shape.Width, shape.Height);
     const double densest = *std::max_element(density.begin(), density.end());
     std::vector<std::uint8_t> brightness(density.size());
     std::transform(density.begin(), density.end(), brightness.begin(), [&](double d) {
@@ -127,8 +176,6 @@ PixelArray SnowDotPicture() { return GreyPicture(DotSize, DotSize, SnowDotBright
 
 PixelArray BubbleDotPicture() { return GreyPicture(DotSize, DotSize, BubbleDotBrightness); }
 
-PixelArray PuffPicture(int type) {
-    return CloudPicture(CloudShapes[type == 1 ? 1U : 0U]);
-}
+PixelArray PuffPicture(int type) { return PuffPictureOf(PuffShapes[type == 1 ? 1U : 0U]); }
 
 }  // namespace tidepane

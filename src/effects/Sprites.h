@@ -12,9 +12,9 @@ PixelArray SnowDotPicture();
 // The bubble, 8 x 8: a bright ring with a dark centre.
 PixelArray BubbleDotPicture();
 
-// The two smoke puffs: type 0 a wide soft cloud of 100 x 48 pixels peaking at 152, type 1 a
-// taller one of 52 x 58 peaking at 143. Both fade to nearly black at every border. Any other
-// type gives the wide puff.
+// The two smoke puffs, soft uneven wisps: type 0 a wide one of 100 x 48 pixels peaking at 152,
+// type 1 a taller one of 52 x 58 peaking at 143. Both fade to nearly black at every border.
+// Any other type gives the wide puff.
 inline constexpr int PuffTypes = 2;
 PixelArray PuffPicture(int type);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tidepane {
 namespace {
@@ -39,7 +40,7 @@ TEST(Sprites, FlakeAndBubbleAreTheirGreyTables) {
     }
 }
 
-TEST(Sprites, PuffsAreSoftCloudsWithDarkBorders) {
+TEST(Sprites, PuffsAreSoftUnevenWispsWithDarkBorders) {
     struct Expected {
         int type;
         int width;
@@ -51,25 +52,38 @@ TEST(Sprites, PuffsAreSoftCloudsWithDarkBorders) {
         ASSERT_EQ(puff.Width(), e.width);
         ASSERT_EQ(puff.Height(), e.height);
         ExpectGrey(puff);
+        const auto at = [&](int x, int y) { return static_cast<int>(puff.PixelAt(x, y)[ChannelBlue]); };
         int peak = 0;
         int border = 0;
+        int steepest = 0;
+        int lit = 0;
         for (int y = 0; y < puff.Height(); ++y) {
             for (int x = 0; x < puff.Width(); ++x) {
-                const int value = puff.PixelAt(x, y)[ChannelBlue];
-                peak = std::max(peak, value);
+                peak = std::max(peak, at(x, y));
                 if (x == 0 || y == 0 || x == puff.Width() - 1 || y == puff.Height() - 1) {
-                    border = std::max(border, value);
+                    border = std::max(border, at(x, y));
                 }
+                if (x > 0) steepest = std::max(steepest, std::abs(at(x, y) - at(x - 1, y)));
+                if (y > 0) steepest = std::max(steepest, std::abs(at(x, y) - at(x, y - 1)));
+                lit += at(x, y) > e.peak / 4 ? 1 : 0;
             }
         }
         EXPECT_EQ(peak, e.peak) << "type " << e.type;
         EXPECT_LE(border, 14) << "type " << e.type;
-        // Soft: the middle is bright, and brightness falls off gradually toward the edge.
-        const int middle = puff.PixelAt(e.width / 2, e.height / 2)[ChannelBlue];
-        EXPECT_GT(middle, e.peak * 3 / 4);
-        const int halfway = puff.PixelAt(e.width / 2, e.height / 6)[ChannelBlue];
-        EXPECT_GT(halfway, border);
-        EXPECT_LT(halfway, middle);
+        EXPECT_LE(steepest, e.peak / 5) << "type " << e.type << ": feathered, no hard edges";
+        EXPECT_GT(lit, puff.Width() * puff.Height() / 4) << "type " << e.type << ": a puff, not a speck";
+        // Uneven: across the middle, brightness rises and falls at least twice, where a smooth
+        // round blob would rise once and fall once.
+        int turns = 0;
+        int direction = 0;
+        for (int x = 1; x < puff.Width(); ++x) {
+            const int step = at(x, puff.Height() / 2) - at(x - 1, puff.Height() / 2);
+            if (step == 0) continue;
+            const int now = step > 0 ? 1 : -1;
+            if (direction != 0 && now != direction) ++turns;
+            direction = now;
+        }
+        EXPECT_GE(turns, 3) << "type " << e.type;
     }
 }
 
