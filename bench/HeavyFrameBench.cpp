@@ -2,11 +2,21 @@
 // Four wave areas covering a third of the canvas, 5001 falling flakes over a full pile of 2000,
 // four bubble areas of 501 bubbles, four smoke areas of 201 puffs (both pictures mixed) and two
 // barrier areas. A frame is what the frame cycle does for the effects: copy the background into
-// the frame under composition, then waves, snow, bubbles and smoke. Compare it with
-// BM_FrameCopy1080p of the same run, the copy alone.
+// the frame under composition, then waves, snow, bubbles and smoke.
+//
+// Beside the time of a frame it reports the milliseconds of each step (copy_ms, waves_ms, ...)
+// and the frame's time as a multiple of one copy of the same buffers: x_warm_copy against a
+// copy whose buffers sit in the cache, as the frame's own buffers do from frame to frame, and
+// x_cold_copy against a copy after the caches were flushed.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "../tests/support/AllEffects.h"
 #include "../tests/support/EffectScene.h"
@@ -56,6 +66,10 @@ public:
     }
 
     void Render() { effects_.frame(combine_, background_, es_.barriers, rnd_); }
+    template <typename Step>
+    void Render(Step&& step) {
+        effects_.frameSteps(combine_, background_, es_.barriers, rnd_, step);
+    }
 
     // Runs frames until the snow pile is full, so every effect is in its steady state.
     void WarmUp() {
@@ -73,14 +87,61 @@ private:
     AllEffects effects_;
 };
 
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+// The fastest of a few copies of source into target, in milliseconds. Cold copies first write a
+// buffer far larger than the caches, so both buffers come from memory.
+double CopyMilliseconds(const PixelArray& source, PixelArray& target, bool cold) {
+    constexpr std::size_t FlushBytes = std::size_t{256} << 20U;
+    std::vector<std::uint8_t> flush(cold ? FlushBytes : 0);
+    double fastest = 1e9;
+    for (int round = 0; round < 12; ++round) {
+        if (cold) {
+            std::fill(flush.begin(), flush.end(), static_cast<std::uint8_t>(round));
+            benchmark::DoNotOptimize(flush.data());
+        } else {
+            std::memcpy(target.Data(), source.Data(), source.SizeInBytes());
+        }
+        benchmark::ClobberMemory();
+        const auto started = Clock::now();
+        std::memcpy(target.Data(), source.Data(), source.SizeInBytes());
+        benchmark::ClobberMemory();
+        fastest = std::min(fastest, Milliseconds(Clock::now() - started));
+    }
+    return fastest;
+}
+
 void BM_HeavyFrame(benchmark::State& state) {
-    HeavyFrame heavy(static_cast<int>(state.range(0)));
+    const int scale = static_cast<int>(state.range(0));
+    HeavyFrame heavy(scale);
     heavy.WarmUp();
+    std::array<Clock::duration, AllEffects::StepNames.size()> steps{};
+    const auto started = Clock::now();
     for (auto _ : state) {
-        heavy.Render();
+        heavy.Render([&](std::size_t step, auto&& work) {
+            const auto stepStarted = Clock::now();
+            work();
+            steps[step] += Clock::now() - stepStarted;
+        });
         benchmark::DoNotOptimize(heavy.Combine().Data());
         benchmark::ClobberMemory();
     }
+    const double frames = static_cast<double>(state.iterations());
+    const double frameMs = Milliseconds(Clock::now() - started) / frames;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        state.counters[std::string(AllEffects::StepNames[step]) + "_ms"] = Milliseconds(steps[step]) / frames;
+    }
+
+    const PixelArray source = MakeCanvas(FrameWidth * scale, FrameHeight * scale);
+    PixelArray target(source.Width(), source.Height());
+    const double warm = CopyMilliseconds(source, target, false);
+    const double cold = CopyMilliseconds(source, target, true);
+    state.counters["warm_copy_ms"] = warm;
+    state.counters["cold_copy_ms"] = cold;
+    state.counters["x_warm_copy"] = frameMs / warm;
+    state.counters["x_cold_copy"] = frameMs / cold;
     state.counters["settled"] = static_cast<double>(heavy.Settled());
 }
 // Scale 1 is 1920 x 1080, scale 2 is 3840 x 2160.
