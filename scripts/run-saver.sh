@@ -26,7 +26,7 @@ build="$root/out/build"
 prefix="$root/out/prefix"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix"
 # The installed programs first; should another installed target be missing, build them all.
-cmake --build "$build" -j2 --target TidepaneSaver TidepaneRender tidepane
+cmake --build "$build" -j2 --target TidepaneSaver TidepaneRender TidepaneMusic tidepane
 if ! cmake --install "$build" >/dev/null 2>&1; then
   cmake --build "$build" -j2
   cmake --install "$build"

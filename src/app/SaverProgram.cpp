@@ -10,8 +10,8 @@
 #include "dialog/QtDialogPrompts.h"
 #include "dialog/SettingsForm.h"
 #include "music/Sound.h"
+#include "platform/PlaybackModule.h"
 #include "platform/QtHttp.h"
-#include "platform/QtMediaDevice.h"
 #include "base/Trace.h"
 
 #include <QWindow>
@@ -31,7 +31,7 @@ void ReportMissingWindow(std::uint32_t windowId) {
 
 SaverProgram::SaverProgram()
     : SaverProgram([this] { return std::make_unique<EngineAnimation>(&pictures_); },
-                   std::make_unique<Sound>(std::make_unique<QtMediaDevice>()), UserLockFolder()) {}
+                   std::make_unique<Sound>(std::make_unique<PlaybackModule>()), UserLockFolder()) {}
 
 SaverProgram::SaverProgram(DisplayWindows::AnimationFactory animations, std::unique_ptr<Sound> sound,
                            const std::string& lockFolder)

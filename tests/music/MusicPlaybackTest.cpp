@@ -2,7 +2,7 @@
 // discards the sound but keeps real time, so positions advance as they would for a listener.
 
 #include "music/Sound.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/media/QtMediaDevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

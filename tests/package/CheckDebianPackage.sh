@@ -30,7 +30,7 @@ done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 outside=$(grep -vE '^/(usr(/.*)?)?$' <<<"$contents" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-for file in /usr/bin/TidepaneSaver /usr/bin/tidepane /usr/bin/libTidepaneRender.so \
+for file in /usr/bin/TidepaneSaver /usr/bin/tidepane /usr/bin/libTidepaneRender.so /usr/bin/libTidepaneMusic.so \
             /usr/share/tidepane/registry.sqlite3 /usr/share/tidepane/Themes/LICENSES.md \
             /usr/share/xscreensaver/config/tidepanesaver.xml \
             /usr/share/applications/tidepane-settings.desktop \

@@ -1,4 +1,4 @@
-#include "platform/QtMediaDevice.h"
+#include "platform/media/QtMediaDevice.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
