@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -17,6 +19,10 @@
 
 int main(int argc, char** argv) {
     using namespace tidepane;
+    // Screen-sized pixel buffers come and go with every motif. Keep them out of the heap, so
+    // their memory goes back to the system when they are let go: by default the C library
+    // raises this threshold to the size of the first such buffer freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments.front() == "--help") {
         std::cout << UsageText();

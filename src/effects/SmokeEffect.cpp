@@ -13,10 +13,13 @@ constexpr int RandomPuffType = 2;
 
 void SmokeEffect::setup(const Scene& scene, const AreaSlices& smokeSlices, Random& rnd) {
     scene_ = &scene;
-    for (int type = 0; type < PuffTypes; ++type) {
-        sprites_[static_cast<std::size_t>(type)] = BlendSprite(PuffPicture(type));
-    }
     emitters_ = MakeEmitters<clsPuff>(smokeSlices, kMaxPuffs);
+    // The puff sprites are prepared with the first motif that has smoke, and kept.
+    if (!emitters_.empty() && sprites_[0].Width() == 0) {
+        for (int type = 0; type < PuffTypes; ++type) {
+            sprites_[static_cast<std::size_t>(type)] = BlendSprite(PuffPicture(type));
+        }
+    }
     for (Emitter& emitter : emitters_) CreatePuffs(emitter, emitter.Particles, rnd);
 }
 

@@ -6,8 +6,9 @@
 // 1 picks one, 2 lets each puff pick at random at every birth.
 //
 // Life cycle:
-//   setup(scene, smokeSlices, rnd)  once per motif: the two puff sprites, one emitter per smoke
-//       area with slices, each with PuffCount + 1 puffs; an area without slices emits nothing.
+//   setup(scene, smokeSlices, rnd)  once per motif: one emitter per smoke area with slices, each
+//       with PuffCount + 1 puffs (an area without slices emits nothing); the two puff sprites
+//       when the first motif with smoke comes.
 //   frame(combine, barriers, rnd)  once per frame: an area whose PuffCount changed gets a new set
 //       of puffs for the next frame; every puff moves and is drawn into combine.
 //
