@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# CPU time and memory of the running screen saver and of the X server that shows it.
+# Start-up time, CPU time and memory of the running screen saver and of the X server that
+# shows it.
 #
 #   bench/saver-cpu.sh [build folder] [seconds] [screens]     (defaults: out/build, 30, 1)
 #
-# Starts Xvfb with one or more screens of 1920 × 1080, runs TidepaneSaver /s full screen (one
-# window per screen) on the default sample motif at 30 frames per second in a throw-away home
-# and machine folder, and reads utime + stime and VmRSS of both processes from /proc over the
+# Starts Xvfb with one or more screens of 1920 × 1080 and, in a throw-away home and machine
+# folder, runs TidepaneSaver /s full screen (one window per screen) on the default sample motif
+# at 30 frames per second twice: the first start sets the home up (the waiting window, the
+# sample copy), the second is measured. It reports the time from the process start to the first
+# frame on the screen, and reads utime + stime and VmRSS of both processes from /proc over the
 # measuring window. The program's trace gives the frames each window presented, so the figure
-# is CPU time per presented frame. Target: at most 3 ms for both processes together per
-# 1920 × 1080 frame, memory not growing, and both in proportion to the screens covered.
+# is CPU time per presented frame. Targets: the first frame within the cover's fade (about
+# 0.5 s), at most 3 ms for both processes together per 1920 × 1080 frame, at most 64 MB for the
+# screen saver on one screen, memory not growing, and both in proportion to the screens covered.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,9 +57,29 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(tr -d '\n' < "$work/display")"
 
+# Waits until the trace has n lines naming a first frame (one per window and start); prints
+# when the last window appeared and showed its first frame.
+first_frame() {
+  for _ in $(seq 300); do
+    [ "$(grep -c 'First frame on the screen' "$TIDEPANE_TRACE" 2>/dev/null)" -ge "$1" ] && break
+    sleep 0.1
+  done
+  grep -o 'Window on the screen.*' "$TIDEPANE_TRACE" | tail -1
+  grep -o 'First frame on the screen.*' "$TIDEPANE_TRACE" | tail -1
+}
+
+# The first start sets the home up; a key ends it.
 "$saver_bin" /s &
 saver_pid=$!
-sleep 10  # first start: waiting window, sample copy, scene setup, fade-in
+first_frame "$screens" >/dev/null
+sleep 1
+xdotool key space
+wait "$saver_pid" || true
+
+"$saver_bin" /s &
+saver_pid=$!
+first_frame $(( 2 * screens ))
+sleep 5  # the fade-in is over
 
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -2,6 +2,7 @@
 
 #include "app/DisplayTexts.h"
 #include "app/ForeignWindow.h"
+#include "app/ProcessClock.h"
 #include "app/SingleInstance.h"
 #include "music/Sound.h"
 #include "base/NumberConventions.h"
@@ -246,6 +247,11 @@ bool MainForm::HasMousePositionChanged(QPoint globalPos) {
 }
 
 void MainForm::paintEvent(QPaintEvent* event) {
+    if (framesPresented_ > 0 && !firstFrameTraced_) {
+        firstFrameTraced_ = true;
+        Trace("First frame on the screen " + std::to_string(MillisecondsSinceProcessStart()) +
+              " ms after the program started");
+    }
     QPainter painter(this);
     const PixelArray& frame = animation_.Frame();
     if (frame.IsEmpty()) {
