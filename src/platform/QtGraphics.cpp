@@ -118,12 +118,23 @@ GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& 
                                        std::max(1, static_cast<int>(size.height() * factor))));
         }
     }
-    QImage image = reader.read();
-    if (image.isNull()) return tooLarge ? GdiplusStatus::OutOfMemory : StatusOf(reader.error());
     try {
+        // A decoder that makes 32-bit RGB of the size the header gave (JPEG does) writes straight
+        // into the picture's own pixels; anything else is copied over black afterwards.
+        const QSize decoded = tooLarge ? reader.scaledSize() : size;
+        if (decoded.isValid()) picture.Resize(decoded.width(), decoded.height());
+        QImage image = Wrap(picture);
+        if (!reader.read(&image) || image.isNull()) {
+            picture.Release();
+            return tooLarge ? GdiplusStatus::OutOfMemory : StatusOf(reader.error());
+        }
+        if (image.constBits() == picture.Data() && image.format() == QImage::Format_RGB32) {
+            ClearUnusedBytes(picture, QRect(0, 0, picture.Width(), picture.Height()));
+            return GdiplusStatus::Ok;
+        }
         return CopyOverBlack(image, picture);
     } catch (const std::bad_alloc&) {
-        picture.Resize(0, 0);
+        picture.Release();
         return GdiplusStatus::OutOfMemory;
     }
 }
