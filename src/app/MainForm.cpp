@@ -247,6 +247,12 @@ bool MainForm::HasMousePositionChanged(QPoint globalPos) {
 }
 
 void MainForm::paintEvent(QPaintEvent* event) {
+    // The start-up as the user sees it: the window (under its cover) and the motif's first frame.
+    if (!windowPaintTraced_) {
+        windowPaintTraced_ = true;
+        Trace("Window on the screen " + std::to_string(MillisecondsSinceProcessStart()) +
+              " ms after the program started");
+    }
     if (framesPresented_ > 0 && !firstFrameTraced_) {
         firstFrameTraced_ = true;
         Trace("First frame on the screen " + std::to_string(MillisecondsSinceProcessStart()) +

@@ -126,6 +126,7 @@ private:
     bool fadeInPending_ = false;  // the cover fades in after the next presented frame
     QRect restingFrame_;  // the outer rectangle when the window was last placed by us
     long long framesPresented_ = 0;
+    bool windowPaintTraced_ = false;
     bool firstFrameTraced_ = false;
     QElapsedTimer sinceFirstFrame_;
     QTimer AnimationTimer;
