@@ -143,7 +143,8 @@ int Render(const SnapshotOptions& options) {
     }
     if (!WritePng(engine.CombinePixels(), options.out)) return Fail("cannot write \"" + options.out + "\"");
     const double ms = std::chrono::duration<double, std::milli>(composing).count() / static_cast<double>(options.frames);
-    std::cout << "frames: " << options.frames << ", ms/frame: " << ms << "\n";
+    std::cout << "frames: " << options.frames << " at " << engine.scene().FrameRate << " per second, ms/frame: " << ms
+              << "\n";
     return 0;
 }
 

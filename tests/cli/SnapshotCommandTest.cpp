@@ -39,7 +39,7 @@ TEST_F(SnapshotCommand, RendersAProfileWithItsPictureTheSameEveryTimeWithASeed) 
 
     const ToolRun run = Snapshot(first);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(run.out.starts_with("motif: " + kThemes + "jellyfish.jpg\nframes: 12, ms/frame: ")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("motif: " + kThemes + "jellyfish.jpg\nframes: 12 at 25 per second, ms/frame: ")) << run.out;
     ASSERT_EQ(Snapshot(second).exitCode, 0);
 
     const QImage a(QString::fromStdString(Out("a.png")));
@@ -51,6 +51,14 @@ TEST_F(SnapshotCommand, RendersAProfileWithItsPictureTheSameEveryTimeWithASeed) 
     EXPECT_FALSE(std::filesystem::exists(home.root() / "b-0004.png"));
     EXPECT_EQ(QImage(QString::fromStdString(Out("b-0003.png"))), a) << "the 12th frame is the last one";
     EXPECT_NE(QImage(QString::fromStdString(Out("b-0001.png"))), a);
+}
+
+TEST_F(SnapshotCommand, AProfileWithoutAFrameRateRunsAtTwentyFramesPerSecond) {
+    std::ofstream(Out("paths.mtp")) << "[Path]\nPoints=100,100;900,100;900,800\n[Path1]\nEffect=Ripple\n";
+    const ToolRun run = Snapshot({"--profile", Out("paths.mtp"), "--picture", kThemes + "lake-dusk.jpg", "--size",
+                                  "64x48", "--frames", "2", "--out", Out("paths.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nframes: 2 at 20 per second, "), std::string::npos) << run.out;
 }
 
 TEST_F(SnapshotCommand, MissingPictureRendersTheBackgroundColourAndSaysSo) {

@@ -80,6 +80,11 @@ TEST_F(SceneSetup, SlideShowLoadsTheProfileOfEachChosenPicture) {
         std::filesystem::copy_file(prog.m_BackgroundImage, folder + name + ".png");
         std::ofstream(folder + name + ".mtp") << "[Animation]\nFramerate=" << rate << "\n";
     }
+    // c's profile has paths but no [Animation], d's is empty.
+    std::filesystem::copy_file(prog.m_BackgroundImage, folder + "c.png");
+    std::ofstream(folder + "c.mtp") << "[Path]\nPoints=100,100;900,100;900,800\n[Path1]\nEffect=Ripple\n";
+    std::filesystem::copy_file(prog.m_BackgroundImage, folder + "d.png");
+    std::ofstream(folder + "d.mtp").flush();
     prog.m_ChangeBackground = true;
     prog.m_SortBackground = true;
     engine = std::make_unique<Engine>(graphics, clock, random);
@@ -96,6 +101,14 @@ TEST_F(SceneSetup, SlideShowLoadsTheProfileOfEachChosenPicture) {
     EXPECT_EQ(engine->scene().FrameRate, 12);
     start();  // a new window size keeps the motif
     EXPECT_EQ(engine->values().BackgroundImage, folder + "b.png");
+
+    // Without a stored frame rate a motif runs at the editor's design rate.
+    for (const std::string name : {"c", "d"}) {
+        engine->NextMotif();
+        start();
+        EXPECT_EQ(engine->values().BackgroundImage, folder + name + ".png");
+        EXPECT_EQ(engine->scene().FrameRate, 20) << name;
+    }
 }
 
 TEST_F(SceneSetup, SettingsOfTheCommandLineReplaceTheStoredOnes) {

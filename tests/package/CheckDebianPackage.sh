@@ -65,9 +65,9 @@ themes="$root/usr/share/tidepane/Themes"
 "$root/usr/bin/tidepane" snapshot --profile "$themes/lake-dusk.mtp" --picture "$themes/lake-dusk.jpg" \
   --size 160x100 --frames 3 --seed 1 --out "$work/snapshot.png" >"$work/snapshot.log" 2>&1 ||
   { cat "$work/snapshot.log"; fail "tidepane snapshot"; }
-# Only the picture drawn, the frame count and time: no picture or render-library complaint.
+# Only the picture drawn, the frame count, rate and time: no picture or render-library complaint.
 grep -qxF "motif: $themes/lake-dusk.jpg" "$work/snapshot.log" &&
-  grep -qx 'frames: 3, ms/frame: .*' "$work/snapshot.log" && [ "$(wc -l <"$work/snapshot.log")" -eq 2 ] ||
+  grep -qx 'frames: 3 at 25 per second, ms/frame: .*' "$work/snapshot.log" && [ "$(wc -l <"$work/snapshot.log")" -eq 2 ] ||
   { cat "$work/snapshot.log"; fail "tidepane snapshot reported a problem"; }
 colours=$(identify -format '%k' "$work/snapshot.png") || fail "no snapshot written"
 [ "$colours" -gt 100 ] || fail "the snapshot has $colours colours: the picture did not load"
