@@ -61,7 +61,8 @@ export DISPLAY=":$(tr -d '\n' < "$work/display")"
 # when the last window appeared and showed its first frame.
 first_frame() {
   for _ in $(seq 300); do
-    [ "$(grep -c 'First frame on the screen' "$TIDEPANE_TRACE" 2>/dev/null)" -ge "$1" ] && break
+    count=$(grep -c 'First frame on the screen' "$TIDEPANE_TRACE" 2>/dev/null || true)
+    [ "${count:-0}" -ge "$1" ] && break
     sleep 0.1
   done
   grep -o 'Window on the screen.*' "$TIDEPANE_TRACE" | tail -1
