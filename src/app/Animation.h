@@ -15,6 +15,7 @@
 
 namespace tidepane {
 
+class Engine;
 class clsSettingsProg;
 class clsSettingsMotive;
 class clssettingsMotiveText;
@@ -63,6 +64,10 @@ public:
     // Ends the current motif so that the next Prepare chooses a new picture and the next
     // tick builds its scene.
     virtual void EndMotif() = 0;
+
+    // The engine behind the frames, which the live preview's toolbox changes while it runs;
+    // none for an animation without one.
+    virtual Engine* RunningEngine() { return nullptr; }
 };
 
 }  // namespace tidepane

@@ -25,6 +25,7 @@ public:
     FrameOrders FrameTick(ViewMode viewMode, bool startedManual, bool running) override;
     const PixelArray& Frame() const override;
     void EndMotif() override;
+    Engine* RunningEngine() override { return &engine_; }
 
 private:
     // Whether the next motif has a picture: two or more motifs in the motif folder for the

@@ -190,6 +190,10 @@ void MainForm::StartAnimationTimer() {
     AnimationTimer.start(static_cast<int>(nearest(1000.0 / frameRate)));
 }
 
+void MainForm::ResumeAnimationTimer() {
+    if (running_ && !closing_) AnimationTimer.start();
+}
+
 void MainForm::StopAnimationTimer() {
     AnimationTimer.stop();
     close();

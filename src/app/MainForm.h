@@ -72,6 +72,11 @@ public:
     void SaveWindowBorder();
     void StartAnimationTimer();
     void StopAnimationTimer();
+    // The live preview's toolbox holds the frames while it changes an area's effect, and
+    // gives the frame timer the interval of a new frame rate.
+    void PauseAnimationTimer() { AnimationTimer.stop(); }
+    void ResumeAnimationTimer();
+    void SetFrameInterval(int milliseconds) { AnimationTimer.setInterval(milliseconds); }
     void AnimationTimer_Timer();
     // Carries out a context-menu choice (0: none).
     void MenuChoice(int id);

@@ -12,8 +12,32 @@ namespace tidepane {
 
 namespace {
 
-bool MatchesEffect(const PathHandles& path, std::string_view effect) {
-    return effect == kAllEffects || path.Tag == effect;
+// The effect of a path of either kind of path list.
+std::string_view EffectOf(const PathHandles& path) { return path.Tag; }
+std::string_view EffectOf(const cPathpoints& record) { return record.Effect; }
+
+template <typename Path>
+bool MatchesEffect(const Path& path, std::string_view effect) {
+    return effect == kAllEffects || EffectOf(path) == effect;
+}
+
+template <typename Paths>
+int VisIndexIn(const Paths& paths, int absoluteIndex, std::string_view effect) {
+    const int last = std::min(absoluteIndex, kPathCount - 1);
+    int count = 0;
+    for (int n = 0; n <= last; ++n) {
+        if (MatchesEffect(paths[static_cast<std::size_t>(n)], effect)) ++count;
+    }
+    return count - 1;
+}
+
+template <typename Paths>
+int AbsoluteIndexIn(const Paths& paths, int visibleIndex, std::string_view effect) {
+    int position = -1;
+    for (int n = 0; n < kPathCount; ++n) {
+        if (MatchesEffect(paths[static_cast<std::size_t>(n)], effect) && ++position == visibleIndex) return n;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -64,20 +88,19 @@ int SegmentInsertIndex(const PathHandles& path, double x, double y) {
 }
 
 int VisIndex(const PathSet& paths, int absoluteIndex, std::string_view effect) {
-    const int last = std::min(absoluteIndex, kPathCount - 1);
-    int count = 0;
-    for (int n = 0; n <= last; ++n) {
-        if (MatchesEffect(paths[static_cast<std::size_t>(n)], effect)) ++count;
-    }
-    return count - 1;
+    return VisIndexIn(paths, absoluteIndex, effect);
 }
 
 int AbsoluteIndex(const PathSet& paths, int visibleIndex, std::string_view effect) {
-    int position = -1;
-    for (int n = 0; n < kPathCount; ++n) {
-        if (MatchesEffect(paths[static_cast<std::size_t>(n)], effect) && ++position == visibleIndex) return n;
-    }
-    return -1;
+    return AbsoluteIndexIn(paths, visibleIndex, effect);
+}
+
+int VisIndex(const std::array<cPathpoints, kPathCount>& records, int absoluteIndex, std::string_view effect) {
+    return VisIndexIn(records, absoluteIndex, effect);
+}
+
+int AbsoluteIndex(const std::array<cPathpoints, kPathCount>& records, int visibleIndex, std::string_view effect) {
+    return AbsoluteIndexIn(records, visibleIndex, effect);
 }
 
 double ClampHandleCorner(double corner, double size, double pictureExtent) {

@@ -38,6 +38,9 @@ int SegmentInsertIndex(const PathHandles& path, double x, double y);
 int VisIndex(const PathSet& paths, int absoluteIndex, std::string_view effect);
 // The 0-based number of the path at that position among the paths of the effect, or -1.
 int AbsoluteIndex(const PathSet& paths, int visibleIndex, std::string_view effect);
+// The same over the motif's path records, whose effects the running scene uses.
+int VisIndex(const std::array<cPathpoints, kPathCount>& records, int absoluteIndex, std::string_view effect);
+int AbsoluteIndex(const std::array<cPathpoints, kPathCount>& records, int visibleIndex, std::string_view effect);
 
 // A handle's corner within the range that keeps its centre on the picture.
 double ClampHandleCorner(double corner, double size, double pictureExtent);

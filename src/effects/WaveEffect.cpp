@@ -54,7 +54,10 @@ void WaveEffect::setup(Scene& scene, const PixelArray& background, const AreaSli
     int rows = scene.WaveAreasBottom - scene.WaveAreasTop + 2;
     for (const auto& [area, box] : scene.AreaBoxes) rows = std::max(rows, box.H + 1);
     table_.Resize(std::max(rows, 1));
+    RestartWaveCounters(scene);
+}
 
+void RestartWaveCounters(Scene& scene) {
     for (int index = 0; index < AreaTableSize; ++index) {
         const clsRippleSetting wave = LimitedWave(scene, index);
         const auto i = static_cast<std::size_t>(index);

@@ -47,6 +47,10 @@ private:
     std::vector<std::int32_t> cells_;
 };
 
+// Every wave's frame counter back to its start, WaveFreq / 10 x WavePhase of its own entry, so
+// all waves run in phase again (at setup, and when the live preview changes a phase).
+void RestartWaveCounters(Scene& scene);
+
 class WaveEffect {
 public:
     void setup(Scene& scene, const PixelArray& background, const AreaSlices& waveSlices);

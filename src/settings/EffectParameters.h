@@ -27,7 +27,7 @@ inline constexpr std::array<SettingField<clsRippleSetting>, 6> kRippleParameters
     {.key = "Freq", .member = &clsRippleSetting::WaveFreq, .design = 30, .page = {2, 100},
      .texts = {.caption = 10, .lowLabel = 36, .highLabel = 37, .tooltip = {79, 80}}},
     {.key = "Phase", .member = &clsRippleSetting::WavePhase, .design = 0, .page = {0, 10},
-     .texts = {.lowLabel = 169, .highLabel = 170}},
+     .texts = {.caption = 983, .lowLabel = 169, .highLabel = 170}},
     {.key = "Amp", .member = &clsRippleSetting::WaveAmp, .design = 2, .page = {1, 10},
      .texts = {.caption = 6, .lowLabel = 34, .highLabel = 35, .tooltip = {81}}},
     // The smoothing handle: how many percent of the wave's height are smoothed.

@@ -27,12 +27,12 @@ std::set<int> NumbersPresent(std::int32_t language) {
 
 TEST(Texts, EachLanguageHoldsExactlyItsNumbers) {
     const auto germanAndEnglish =
-        NumbersIn({{1, 143}, {149, 248}, {259, 276}, {680, 682}, {900, 907}, {950, 951}, {960, 964}});
+        NumbersIn({{1, 143}, {149, 248}, {259, 276}, {680, 682}, {900, 907}, {950, 951}, {960, 964}, {980, 983}});
     const auto italian = NumbersIn({{1, 13}, {15, 16}, {20, 20}, {22, 48}, {53, 56}, {58, 58},
-                                    {63, 69}, {73, 97}, {110, 122}, {130, 141}, {149, 151},
-                                    {160, 198}, {217, 224}, {238, 248}, {680, 682}, {950, 951}, {960, 964}});
-    ASSERT_EQ(germanAndEnglish.size(), 279u);
-    ASSERT_EQ(italian.size(), 176u);
+                                    {63, 69}, {73, 97}, {110, 122}, {130, 141}, {149, 151}, {160, 198},
+                                    {217, 224}, {238, 248}, {680, 682}, {950, 951}, {960, 964}, {980, 983}});
+    ASSERT_EQ(germanAndEnglish.size(), 283u);
+    ASSERT_EQ(italian.size(), 180u);
 
     EXPECT_EQ(NumbersPresent(kLanguageGerman), germanAndEnglish);
     EXPECT_EQ(NumbersPresent(kLanguageEnglish), germanAndEnglish);

@@ -1,0 +1,42 @@
+#include "dialog/LivePreview.h"
+
+#include "dialog/SettingsForm.h"
+
+namespace tidepane {
+
+LivePreview::LivePreview(SettingsForm& form, ToolboxHost& host, PreviewDisplay& display)
+    : form_(form), host_(host), display_(display) {}
+
+LivePreview::~LivePreview() {
+    if (running_) display_.End();
+}
+
+void LivePreview::Start(int tab) {
+    if (running_) return;
+    running_ = true;
+    form_.hide();
+    form_.WavePreviewTimer().stop();
+    // The scene reads the snow values from the motif; the snow sliders hold the working ones.
+    form_.SettingsMotiveAll.m_Snow = host_.SnowValues();
+
+    std::optional<QRect> place;
+    SettingsGeneral& general = form_.GeneralPage();
+    if (general.ModeApplication()) place = QRect(general.PosX(), general.PosY(), general.PosW(), general.PosH());
+    display_.Start(place, form_.SettingsProg, form_.SettingsMotiveAll, form_.SettingsMotiveText, [this] { Ended(); });
+
+    toolbox_ = std::make_unique<frmToolbox>(host_, display_, tab);
+    toolbox_->show();
+    toolbox_->raise();
+}
+
+void LivePreview::Ended() {
+    if (!running_) return;
+    running_ = false;
+    // The display window closed first: the toolbox goes without giving anything back.
+    if (toolbox_ && toolbox_->isVisible()) toolbox_->close();
+    if (toolbox_) toolbox_.release()->deleteLater();
+    form_.show();
+    form_.WavePreviewTimer().start();
+}
+
+}  // namespace tidepane

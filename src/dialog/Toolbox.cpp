@@ -1,0 +1,515 @@
+#include "dialog/Toolbox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
+
+#include "base/NumberConventions.h"
+#include "dialog/PathGeometry.h"
+#include "dialog/Skins.h"
+#include "dialog/StoredColor.h"
+#include "dialog/Twips.h"
+#include "dialog/UiText.h"
+#include "effects/WaveEffect.h"
+#include "settings/EffectParameters.h"
+
+namespace tidepane {
+
+namespace {
+
+// The designed window and its small form, in twips.
+constexpr int kWindowWidth = 4545;
+constexpr int kWindowHeight = 6405;
+constexpr int kSmallWidth = 900;
+constexpr int kSmallHeight = 850;
+
+// Captions by text number.
+constexpr std::array<int, frmToolbox::kTabCount> kTabTexts{167, 168, 199, 225, 238};
+constexpr int kWindowCaption = 154;  // "Live-Vorschau"
+constexpr int kSettingsFrame = 190;  // "Einstellungen"
+constexpr int kFramerateCaption = 13;
+constexpr int kOkText = 25;
+constexpr int kCancelText = 26;
+constexpr int kAcceleratedText = 227;  // "beschleunigt"
+constexpr int kTextPlayText = 248;     // "Textanimation neu starten!"
+constexpr int kSmallText = 980;
+constexpr int kBigText = 981;
+constexpr int kPuffTypeText = 982;
+
+constexpr EffectTabKind<clsRippleSetting> kWaveKind{AreaEffect::Ripple, AreaEffect::MarkRipple, &Scene::Waves,
+                                                    &Scene::StdWaveForAll, &ToolboxWorkCopies::WorkStdRipple};
+constexpr EffectTabKind<clsBubbleSetting> kBubbleKind{AreaEffect::Bubble, AreaEffect::MarkBubble, &Scene::Bubbles,
+                                                      &Scene::StdBubbleForAll, &ToolboxWorkCopies::WorkStdBubble};
+constexpr EffectTabKind<clsSmokeSetting> kSmokeKind{AreaEffect::Smoke, AreaEffect::MarkSmoke, &Scene::Puffs,
+                                                    &Scene::StdSmokeForAll, &ToolboxWorkCopies::WorkStdSmoke};
+
+QVBoxLayout& PageLayout(QWidget& page) { return *static_cast<QVBoxLayout*>(page.layout()); }
+
+// A tab page with its "Einstellungen" frame; the controls go into the frame.
+QWidget* FramedPage(QGroupBox*& frame) {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    frame = new QGroupBox(page);
+    outer->addWidget(frame);
+    outer->addStretch(1);
+    new QVBoxLayout(frame);
+    return page;
+}
+
+// A slider for the member's row, bound to the controls of its tab; change(row, value) runs on
+// every change of its value.
+template <typename Record, std::size_t N, typename Value, typename Change>
+ToolboxSlider* BoundSlider(QWidget& frame, BoundControls<Record>& controls,
+                           const std::array<SettingField<Record>, N>& rows, Value Record::*member, Change change) {
+    const SettingField<Record>& row = FieldOf(rows, member);
+    auto* slider = new ToolboxSlider(row, &frame);
+    PageLayout(frame).addWidget(slider);
+    XPSlider* bar = &slider->Slider();
+    controls.Add(row, [bar] { return bar->Value(); }, [bar](int value) { bar->SetValue(value); });
+    QObject::connect(bar, &XPSlider::Change, &frame, [&row, change](int value) { change(row, value); });
+    return slider;
+}
+
+template <typename Record, std::size_t N, typename Change>
+void BoundBox(QCheckBox& box, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
+              bool Record::*member, Change change) {
+    const SettingField<Record>& row = FieldOf(rows, member);
+    controls.Add(row, [&box] { return box.isChecked() ? 1 : 0; }, [&box](int value) { box.setChecked(value != 0); });
+    QObject::connect(&box, &QCheckBox::toggled, &box, [&row, change](bool on) { change(row, on ? 1 : 0); });
+}
+
+template <typename Record, std::size_t N, typename Change>
+void BoundBar(QScrollBar& bar, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
+              std::int16_t Record::*member, Change change) {
+    const SettingField<Record>& row = FieldOf(rows, member);
+    bar.setRange(row.ToolboxRange().Min, row.ToolboxRange().Max);
+    bar.setPageStep(1);
+    controls.Add(row, [&bar] { return bar.value(); }, [&bar](int value) { bar.setValue(value); });
+    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&row, change](int value) { change(row, value); });
+}
+
+int FrameInterval(int framerate) { return static_cast<int>(nearest(1000.0 / std::max(framerate, 1))); }
+
+}  // namespace
+
+frmToolbox::frmToolbox(ToolboxHost& host, RunningAnimation& animation, int tab, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+      host_(host),
+      animation_(animation),
+      waves_{kWaveKind},
+      bubbles_{kBubbleKind},
+      smoke_{kSmokeKind} {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    StartTimer.setSingleShot(true);
+    StartTimer.setInterval(kFramePauseMs);
+    StartTimerMark.setSingleShot(true);
+    StartTimerMark.setInterval(kMarkMs);
+    TimerPreview.setTimerType(Qt::PreciseTimer);
+    connect(&StartTimer, &QTimer::timeout, this, [this] { animation_.ResumeFrames(); });
+    connect(&StartTimerMark, &QTimer::timeout, this, &frmToolbox::MarkTimeUp);
+    connect(&TimerPreview, &QTimer::timeout, this, &frmToolbox::PreviewTick);
+    BuildLayout();
+    Open(tab);
+}
+
+frmToolbox::~frmToolbox() = default;
+
+void frmToolbox::BuildLayout() {
+    SSTab1.addTab(BuildWaveTab(), QString());
+    SSTab1.addTab(BuildSnowTab(), QString());
+    SSTab1.addTab(BuildBubbleTab(), QString());
+    SSTab1.addTab(BuildSmokeTab(), QString());
+    SSTab1.addTab(BuildTextTab(), QString());
+    connect(&SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == TabWaves) AdjustRippleSettings();
+        if (tab == TabBubbles) AdjustBubbleSettings();
+        if (tab == TabMystic) AdjustSmokeSettings();
+    });
+    for (int tab = TabWaves; tab <= TabMystic; ++tab) {
+        QSlider& selector = AreaSelector(tab).Selector();
+        // Bubbles and mystic follow the selector when it is let go, waves and snow while it moves.
+        selector.setTracking(tab == TabWaves || tab == TabSnow);
+        connect(&selector, &QSlider::valueChanged, this, [this, tab] { MarkArea(tab); });
+    }
+
+    XPSliderFramerate.SetMin(kFrameRateRange.Min);
+    XPSliderFramerate.SetMax(kFrameRateRange.Max);
+    captionFramerate_.setBuddy(&XPSliderFramerate);
+    labelFramerate.setMinimumWidth(labelFramerate.fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    labelFramerate.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(&XPSliderFramerate, &XPSlider::Change, this, &frmToolbox::ChangeFramerate);
+    connect(&CmdOK, &QPushButton::clicked, this, &frmToolbox::Accept);
+    connect(&CmdCancel, &QPushButton::clicked, this, &frmToolbox::Reject);
+    connect(&CmdSmall, &QPushButton::clicked, this, &frmToolbox::MakeSmall);
+    connect(&CmdBig, &QPushButton::clicked, this, &frmToolbox::MakeBig);
+    CmdOK.setDefault(true);
+
+    auto* framerate = new QHBoxLayout;
+    framerate->addWidget(&captionFramerate_);
+    framerate->addWidget(&XPSliderFramerate, 1);
+    framerate->addWidget(&labelFramerate);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(&CmdSmall);
+    buttons->addStretch(1);
+    buttons->addWidget(&CmdOK);
+    buttons->addWidget(&CmdCancel);
+    auto* contentLayout = new QVBoxLayout(&content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(&SSTab1, 1);
+    contentLayout->addLayout(framerate);
+    contentLayout->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(&content_);
+    layout->addWidget(&CmdBig);
+    CmdBig.hide();
+    resize(QSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight)).expandedTo(sizeHint()));
+}
+
+QWidget* frmToolbox::BuildWaveTab() {
+    QWidget* page = FramedPage(frames_[TabWaves]);
+    QWidget& frame = *frames_[TabWaves];
+    selectors_[TabWaves] = waves_.selector = new ToolboxAreaSelector(&frame);
+    PageLayout(frame).addWidget(waves_.selector);
+    const auto change = [this](const SettingField<clsRippleSetting>& row, int value) { ChangeValue(waves_, row, value); };
+    for (auto member : {&clsRippleSetting::WaveCount, &clsRippleSetting::WaveFreq, &clsRippleSetting::WaveAmp}) {
+        waves_.sliders.push_back(BoundSlider(frame, waves_.controls, kRippleParameters, member, change));
+    }
+    // A new phase starts every wave again in phase.
+    waves_.sliders.push_back(BoundSlider(frame, waves_.controls, kRippleParameters, &clsRippleSetting::WavePhase,
+                                         [this](const SettingField<clsRippleSetting>& row, int value) {
+                                             if (!ChangeValue(waves_, row, value)) return;
+                                             if (Scene* scene = animation_.LiveScene()) RestartWaveCounters(*scene);
+                                         }));
+
+    captionWaveDirection_.setBuddy(&HScrollWaveDirection);
+    PageLayout(frame).addWidget(&captionWaveDirection_);
+    PageLayout(frame).addWidget(&HScrollWaveDirection);
+    BoundBar(HScrollWaveDirection, waves_.controls, kRippleParameters, &clsRippleSetting::WaveDirection,
+             [this](const SettingField<clsRippleSetting>&, int value) { ChangeWaveDirection(value); });
+    waves_.controls.Add(
+        FieldOf(kRippleParameters, &clsRippleSetting::WaveAsc), [this] { return static_cast<int>(waveAscTag_); },
+        [this](int value) { waveAscTag_ = static_cast<std::int16_t>(value); });
+    return page;
+}
+
+QWidget* frmToolbox::BuildSnowTab() {
+    QWidget* page = FramedPage(frames_[TabSnow]);
+    QWidget& frame = *frames_[TabSnow];
+    selectors_[TabSnow] = new ToolboxAreaSelector(&frame);
+    PageLayout(frame).addWidget(selectors_[TabSnow]);
+    const auto change = [this](const SettingField<SnowSetting>& row, int value) { ChangeSnowValue(row, value); };
+    for (auto member : {&SnowSetting::Count, &SnowSetting::Speed, &SnowSetting::Turbulence, &SnowSetting::Direction,
+                        &SnowSetting::Amount, &SnowSetting::Transparency}) {
+        snowSliders_.push_back(BoundSlider(frame, snowControls_, kSnowParameters, member, change));
+    }
+    return page;
+}
+
+QWidget* frmToolbox::BuildBubbleTab() {
+    QWidget* page = FramedPage(frames_[TabBubbles]);
+    QWidget& frame = *frames_[TabBubbles];
+    selectors_[TabBubbles] = bubbles_.selector = new ToolboxAreaSelector(&frame);
+    PageLayout(frame).addWidget(bubbles_.selector);
+    const auto change = [this](const SettingField<clsBubbleSetting>& row, int value) { ChangeValue(bubbles_, row, value); };
+    for (auto member : {&clsBubbleSetting::BubbleCount, &clsBubbleSetting::BubbleSpeed,
+                        &clsBubbleSetting::BubbleTurbulence, &clsBubbleSetting::BubbleLifetime,
+                        &clsBubbleSetting::BubbleTransparency, &clsBubbleSetting::BubbleDirection}) {
+        bubbles_.sliders.push_back(BoundSlider(frame, bubbles_.controls, kBubbleParameters, member, change));
+    }
+    PageLayout(frame).addWidget(&ChkBubbleDirectionAccel);
+    BoundBox(ChkBubbleDirectionAccel, bubbles_.controls, kBubbleParameters, &clsBubbleSetting::BubbleGravity, change);
+    return page;
+}
+
+QWidget* frmToolbox::BuildSmokeTab() {
+    QWidget* page = FramedPage(frames_[TabMystic]);
+    QWidget& frame = *frames_[TabMystic];
+    selectors_[TabMystic] = smoke_.selector = new ToolboxAreaSelector(&frame);
+    PageLayout(frame).addWidget(smoke_.selector);
+    const auto change = [this](const SettingField<clsSmokeSetting>& row, int value) { ChangeValue(smoke_, row, value); };
+    for (auto member : {&clsSmokeSetting::PuffCount, &clsSmokeSetting::PuffSpeed, &clsSmokeSetting::PuffDirection,
+                        &clsSmokeSetting::PuffLifetime, &clsSmokeSetting::PuffTransparency}) {
+        smoke_.sliders.push_back(BoundSlider(frame, smoke_.controls, kSmokeParameters, member, change));
+    }
+    PageLayout(frame).addWidget(&VScrollSmokeType);
+    BoundBar(VScrollSmokeType, smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffType, change);
+    PageLayout(frame).addWidget(&ChkSmokeDirectionAccel);
+    BoundBox(ChkSmokeDirectionAccel, smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffGravity, change);
+    return page;
+}
+
+QWidget* frmToolbox::BuildTextTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(&CmdTextPlay);
+    layout->addStretch(1);
+    connect(&CmdTextPlay, &QPushButton::clicked, this, &frmToolbox::RestartTextAnimation);
+    return page;
+}
+
+void frmToolbox::Open(int tab) {
+    IsAdjusting = true;
+    XPSliderFramerate.SetValue(host_.Framerate());
+    labelFramerate.setText(QString::number(XPSliderFramerate.Value()));
+    snowControls_.Show(host_.SnowValues());
+    IsAdjusting = false;
+    Work = CopyWorkSettings(host_.Motive());
+    OfferAreaSelectors();
+    {
+        const QSignalBlocker blocker(SSTab1);
+        SSTab1.setCurrentIndex(tab);
+    }
+    if (SSTab1.currentIndex() == TabWaves) AdjustRippleSettings();
+    if (SSTab1.currentIndex() == TabBubbles) AdjustBubbleSettings();
+    if (SSTab1.currentIndex() == TabMystic) AdjustSmokeSettings();
+    ChangeLanguage();
+    ApplySkin();
+    AddTooltips();
+    TimerPreview.start(FrameInterval(host_.Framerate()));
+}
+
+void frmToolbox::OfferAreaSelectors() {
+    const auto& records = host_.Motive().m_PathPoints;
+    const auto offer = [&](int tab, std::string_view effect, bool grouped) {
+        const int count = VisIndex(records, kPathCount - 1, effect) + 1;
+        ToolboxAreaSelector& selector = AreaSelector(tab);
+        const QSignalBlocker blocker(selector.Selector());
+        if (!grouped && count >= 2) selector.Offer(count);
+        else selector.Grey();
+    };
+    offer(TabWaves, AreaEffect::Ripple, host_.AllAreas(AreaEffect::Ripple));
+    offer(TabSnow, AreaEffect::Snow, false);
+    offer(TabBubbles, AreaEffect::Bubble, host_.AllAreas(AreaEffect::Bubble));
+    offer(TabMystic, AreaEffect::Smoke, host_.AllAreas(AreaEffect::Smoke));
+}
+
+void frmToolbox::ChangeLanguage() {
+    setWindowTitle(UiText(kWindowCaption));
+    for (int tab = 0; tab < kTabCount; ++tab) SSTab1.setTabText(tab, UiText(kTabTexts[static_cast<std::size_t>(tab)]));
+    for (QGroupBox* frame : frames_) frame->setTitle(UiText(kSettingsFrame));
+    for (ToolboxAreaSelector* selector : selectors_) selector->ChangeLanguage();
+    for (ToolboxSlider* slider : findChildren<ToolboxSlider*>()) slider->ChangeLanguage();
+    captionWaveDirection_.setText(UiText(FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection).texts.caption));
+    ChkBubbleDirectionAccel.setText(UiText(kAcceleratedText));
+    ChkSmokeDirectionAccel.setText(UiText(kAcceleratedText));
+    CmdTextPlay.setText(UiText(kTextPlayText));
+    captionFramerate_.setText(UiText(kFramerateCaption));
+    CmdOK.setText(UiText(kOkText));
+    CmdCancel.setText(UiText(kCancelText));
+    CmdSmall.setText(UiText(kSmallText));
+    CmdBig.setText(UiText(kBigText));
+    XPSliderFramerate.SetAccessibleTexts(CaptionOf(captionFramerate_), CaptionOf(captionFramerate_));
+    SetAccessibleTexts(HScrollWaveDirection, CaptionOf(captionWaveDirection_));
+    SetAccessibleTexts(VScrollSmokeType, UiText(kPuffTypeText));
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             &CmdOK, &CmdCancel, &CmdSmall, &CmdBig, &CmdTextPlay, &ChkBubbleDirectionAccel, &ChkSmokeDirectionAccel}) {
+        SetAccessibleTexts(*button, QString());
+    }
+}
+
+void frmToolbox::ApplySkin() {
+    const SkinPalette palette = SkinPaletteOf(host_.Skin());
+    QPalette skinned = SkinnedPalette(QApplication::palette(), palette);
+    skinned.setColor(QPalette::WindowText, QColorOf(palette.textColor));
+    setPalette(skinned);
+    setAutoFillBackground(true);
+    for (XPSlider* slider : findChildren<XPSlider*>()) {
+        slider->SetBarColors(QColorOf(palette.sliderBaseColor), QColorOf(palette.sliderMiddleColor));
+    }
+}
+
+void frmToolbox::AddTooltips() {
+    for (ToolboxSlider* slider : findChildren<ToolboxSlider*>()) slider->AddTooltips(tooltips_);
+    const EditorTexts& direction = FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection).texts;
+    tooltips_.Add(captionWaveDirection_, {direction.tooltip[0], direction.tooltip[1]});
+    tooltips_.Add(HScrollWaveDirection, {direction.tooltip[0], direction.tooltip[1]});
+    tooltips_.Add(labelFramerate, {kFrameRateTooltip[0], kFrameRateTooltip[1], kFrameRateTooltip[2]});
+    tooltips_.Add(XPSliderFramerate.Bar(), {kFrameRateTooltip[0], kFrameRateTooltip[1], kFrameRateTooltip[2]});
+    XPSliderFramerate.SetAccessibleTexts(CaptionOf(captionFramerate_), tooltips_.TextOf(labelFramerate));
+    labelFramerate.setAccessibleName(CaptionOf(captionFramerate_));
+}
+
+// --- Selecting an area and filling the tab
+
+void frmToolbox::AdjustRippleSettings() { Adjust(waves_); }
+void frmToolbox::AdjustBubbleSettings() { Adjust(bubbles_); }
+void frmToolbox::AdjustSmokeSettings() { Adjust(smoke_); }
+
+template <typename Record>
+void frmToolbox::Adjust(EffectTab<Record>& tab) {
+    const std::string_view effect = tab.kind.effect;
+    const bool grouped = host_.AllAreas(effect);
+    // Grouped areas share entry 0; an effect without areas has nothing to edit.
+    EditArea = AbsoluteIndex(host_.Motive().m_PathPoints, grouped ? 0 : tab.selector->Selector().value(), effect);
+    if (grouped && EditArea >= 0) EditArea = 0;
+    const Record* own = nullptr;
+    if (!grouped && EditArea >= 0) {
+        const auto found = Work.WorkAreaSettings.find(AreaKey(EditArea + 1));
+        if (found != Work.WorkAreaSettings.end()) own = std::get_if<Record>(&found->second);
+    }
+    IsAdjusting = true;
+    tab.controls.Show(own ? *own : Work.*tab.kind.common);
+    IsAdjusting = false;
+}
+
+// --- Changing values
+
+template <typename Record>
+Record* frmToolbox::SceneEntry(EffectTab<Record>& tab) {
+    Scene* scene = animation_.LiveScene();
+    if (scene == nullptr || EditArea < 0) return nullptr;
+    // An area edited on its own leaves the shared setting of the scene, as it will after OK.
+    if (!host_.AllAreas(tab.kind.effect)) scene->*tab.kind.sharedInScene = false;
+    return &(scene->*tab.kind.table)[static_cast<std::size_t>(EditArea)];
+}
+
+template <typename Record>
+bool frmToolbox::ChangeValue(EffectTab<Record>& tab, const SettingField<Record>& row, int value) {
+    if (IsAdjusting || EditArea < 0) return false;
+    if (Record* entry = SceneEntry(tab)) SetFieldValue(row, value, *entry);
+    Store(tab);
+    return true;
+}
+
+template <typename Record>
+void frmToolbox::Store(EffectTab<Record>& tab) {
+    if (IsAdjusting) return;
+    if (host_.AllAreas(tab.kind.effect)) {
+        tab.controls.WriteInto(Work.*tab.kind.common);
+        return;
+    }
+    if (EditArea < 0) return;
+    AreaSetting& own = Work.WorkAreaSettings[AreaKey(EditArea + 1)];
+    if (!std::holds_alternative<Record>(own)) own = Record{};
+    tab.controls.WriteInto(std::get<Record>(own));
+}
+
+void frmToolbox::ChangeSnowValue(const SettingField<SnowSetting>& row, int value) {
+    if (IsAdjusting) return;
+    if (Scene* scene = animation_.LiveScene()) SetFieldValue(row, value, scene->Snow);
+}
+
+void frmToolbox::ChangeWaveDirection(int value) {
+    if (IsAdjusting || EditArea < 0) return;
+    if (clsRippleSetting* entry = SceneEntry(waves_)) entry->WaveDirection = static_cast<std::int16_t>(value);
+    PauseFrames();
+    Store(waves_);
+}
+
+void frmToolbox::ChangeFramerate(int framerate) {
+    labelFramerate.setText(QString::number(framerate));
+    if (IsAdjusting) return;
+    if (Scene* scene = animation_.LiveScene()) scene->FrameRate = static_cast<std::uint8_t>(framerate);
+    animation_.SetFrameInterval(FrameInterval(framerate));
+}
+
+void frmToolbox::RestartTextAnimation() { animation_.RestartText(); }
+
+// --- Marking the selected area
+
+void frmToolbox::PauseFrames() {
+    StartTimer.stop();
+    animation_.PauseFrames();
+    StartTimer.start();
+}
+
+void frmToolbox::MarkArea(int tab) {
+    StartTimer.stop();
+    animation_.PauseFrames();
+    EndMark();
+    std::string_view effect;
+    std::string_view mark;
+    switch (tab) {
+    case TabWaves: AdjustRippleSettings(); effect = kWaveKind.effect; mark = kWaveKind.mark; break;
+    case TabBubbles: AdjustBubbleSettings(); effect = kBubbleKind.effect; mark = kBubbleKind.mark; break;
+    case TabMystic: AdjustSmokeSettings(); effect = kSmokeKind.effect; mark = kSmokeKind.mark; break;
+    default:
+        effect = AreaEffect::Snow;
+        mark = AreaEffect::MarkSnow;
+        EditArea = AbsoluteIndex(host_.Motive().m_PathPoints, AreaSelector(TabSnow).Selector().value(), effect);
+        break;
+    }
+    Scene* scene = animation_.LiveScene();
+    if (scene != nullptr && EditArea >= 0) {
+        markedArea_ = EditArea;
+        markedEffect_ = effect;
+        scene->AreaEffects[static_cast<std::size_t>(EditArea)] = mark;
+        StartTimerMark.start();
+        if (tab != TabSnow) SSTab1.tabBar()->setEnabled(false);
+    }
+    StartTimer.start();
+}
+
+// A mark still showing ends at once.
+void frmToolbox::EndMark() {
+    if (!StartTimerMark.isActive()) return;
+    StartTimerMark.stop();
+    RestoreMarkedArea();
+}
+
+void frmToolbox::MarkTimeUp() {
+    if (Scene* scene = animation_.LiveScene()) RestartWaveCounters(*scene);
+    RestoreMarkedArea();
+}
+
+// The marked area shows its own effect again; the marked area is kept apart from EditArea,
+// which another tab may have changed meanwhile.
+void frmToolbox::RestoreMarkedArea() {
+    if (Scene* scene = animation_.LiveScene()) scene->AreaEffects[static_cast<std::size_t>(markedArea_)] = markedEffect_;
+    SSTab1.tabBar()->setEnabled(true);
+}
+
+// --- The wave preview
+
+void frmToolbox::PreviewTick() {
+    if (EditArea == -1) return;
+    const clsRippleSetting wave = waves_.controls.Values();
+    if (++previewPhase_ >= wave.WaveFreq) previewPhase_ = 0;
+}
+
+// --- Size, OK, Cancel and unloading
+
+void frmToolbox::MakeSmall() {
+    bigSize_ = size();
+    content_.hide();
+    CmdBig.show();
+    resize(QSize(TwipsToPixels(kSmallWidth), TwipsToPixels(kSmallHeight)).expandedTo(minimumSizeHint()));
+}
+
+void frmToolbox::MakeBig() {
+    content_.show();
+    CmdBig.hide();
+    resize(bigSize_.isValid() ? bigSize_ : QSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight)));
+}
+
+void frmToolbox::Accept() {
+    host_.SetFramerate(XPSliderFramerate.Value());
+    host_.SetSnowValues(snowControls_.Values());
+    GiveBackWorkSettings(Work, [this](std::string_view effect) { return host_.AllAreas(effect); }, host_.Motive());
+    host_.RefreshCurrentPage();
+    close();
+}
+
+void frmToolbox::Reject() { close(); }
+
+void frmToolbox::closeEvent(QCloseEvent* event) {
+    if (!std::exchange(unloaded_, true)) {
+        StartTimer.stop();
+        StartTimerMark.stop();
+        TimerPreview.stop();
+        tooltips_.RemoveAll();
+        animation_.End();
+        emit Unloaded();
+    }
+    event->accept();
+}
+
+}  // namespace tidepane

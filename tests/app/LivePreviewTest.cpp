@@ -1,0 +1,128 @@
+// The live preview from the settings window: the window hides, the display window runs the
+// motif afresh in the live-preview mode with the window's own settings, the toolbox floats
+// over it, and the settings window comes back when the animation ends.
+
+#include "app/EngineAnimation.h"
+#include "app/LivePreviewDisplay.h"
+#include "dialog/LivePreview.h"
+#include "dialog/SettingsForm.h"
+#include "dialog/FakePrompts.h"
+#include "engine/Engine.h"
+#include "music/Sound.h"
+#include "support/TestHome.h"
+#include "FakeAnimation.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace tidepane {
+namespace {
+
+// The settings window's values as the toolbox reads them, all areas grouped.
+class FormHost final : public ToolboxHost {
+public:
+    explicit FormHost(SettingsForm& form) : form_(form) {}
+    clsSettingsMotive& Motive() override { return form_.SettingsMotiveAll; }
+    bool AllAreas(std::string_view) const override { return true; }
+    int Framerate() const override { return form_.MotivePage().Framerate(); }
+    void SetFramerate(int framerate) override { form_.MotivePage().SetFramerate(framerate); }
+    SnowSetting SnowValues() const override { return form_.SettingsMotiveAll.m_Snow; }
+    void SetSnowValues(const SnowSetting&) override {}
+    std::int32_t Skin() const override { return form_.Skin(); }
+    void RefreshCurrentPage() override {}
+
+private:
+    SettingsForm& form_;
+};
+
+template <typename AnimationKind>
+class LivePreviewTest : public ::testing::Test {
+protected:
+    bool SettingsWindowBack() const { return form->isVisible() && form->WavePreviewTimer().isActive(); }
+
+    testing::TestHome home;
+    testing::FakePrompts prompts;
+    Sound sound{nullptr};
+    AnimationKind animation;
+    std::unique_ptr<SettingsForm> form = std::make_unique<SettingsForm>(sound, prompts);
+    FormHost host{*form};
+    LivePreviewDisplay display{animation, sound};
+    LivePreview preview{*form, host, display};
+};
+
+using LivePreviewGlueTest = LivePreviewTest<testing::FakeAnimation>;
+using LivePreviewEngineTest = LivePreviewTest<EngineAnimation>;
+
+TEST_F(LivePreviewGlueTest, StartsFullScreenWithTheWindowsSettingsAndCancelBringsTheWindowBack) {
+    form->show();
+    preview.Start(frmToolbox::TabBubbles);
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->WavePreviewTimer().isActive());
+    MainForm& shown = *display.Form();
+    EXPECT_EQ(shown.CurrentViewMode(), ViewMode::Preview);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_TRUE(shown.IsRunning());
+    EXPECT_EQ(shown.geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_EQ(animation.lastSettings.prog, &form->SettingsProg);
+    EXPECT_EQ(animation.lastSettings.motive, &form->SettingsMotiveAll);
+    EXPECT_EQ(animation.lastSettings.text, &form->SettingsMotiveText);
+    frmToolbox& toolbox = *preview.Toolbox();
+    EXPECT_TRUE(toolbox.isVisible());
+    EXPECT_EQ(toolbox.Tabs().currentIndex(), frmToolbox::TabBubbles);
+    EXPECT_TRUE(toolbox.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    toolbox.CancelButton().click();
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_FALSE(shown.IsRunning());
+    EXPECT_TRUE(SettingsWindowBack());
+    EXPECT_FALSE(preview.IsRunning());
+}
+
+TEST_F(LivePreviewGlueTest, PartialScreenModeRunsAtTheGeneralPagesPlace) {
+    form->GeneralPage().SetModeApplication(true);
+    form->GeneralPage().SetPosX(60);
+    form->GeneralPage().SetPosY(70);
+    form->GeneralPage().SetPosW(400);
+    form->GeneralPage().SetPosH(300);
+    preview.Start(frmToolbox::TabWaves);
+    EXPECT_EQ(display.Form()->geometry(), QRect(60, 70, 400, 300));
+    EXPECT_EQ(animation.lastCanvas, QSize(400, 300));
+}
+
+TEST_F(LivePreviewGlueTest, TheDisplayWindowClosingFirstTakesTheToolboxWithIt) {
+    form->SettingsMotiveAll.m_StdSettingBubble.BubbleCount = 50;
+    preview.Start(frmToolbox::TabBubbles);
+    display.Form()->close();
+    EXPECT_FALSE(preview.IsRunning());
+    EXPECT_TRUE(SettingsWindowBack());
+    EXPECT_EQ(form->SettingsMotiveAll.m_StdSettingBubble.BubbleCount, 50);
+}
+
+TEST_F(LivePreviewEngineTest, TheToolboxChangesTheRunningSceneAndEachPreviewStartsTheMotifAfresh) {
+    cPathpoints& path = form->SettingsMotiveAll.m_PathPoints[0];
+    path.Effect = "Bubble";
+    path.SetPathPointString("100,100;900,100;900,800");
+    form->SettingsMotiveAll.m_StdSettingBubble.BubbleCount = 50;
+    preview.Start(frmToolbox::TabBubbles);
+    display.Form()->AnimationTimer_Timer();
+    Engine& engine = *animation.RunningEngine();
+    const int firstMotif = engine.MotifCounter();
+    preview.Toolbox()->BubbleSlider(0).SetValue(200);
+    EXPECT_EQ(engine.scene().Bubbles[0].BubbleCount, 200);
+    preview.Toolbox()->OKButton().click();
+    EXPECT_TRUE(SettingsWindowBack());
+    EXPECT_EQ(form->SettingsMotiveAll.m_StdSettingBubble.BubbleCount, 200);
+
+    preview.Start(frmToolbox::TabBubbles);
+    display.Form()->AnimationTimer_Timer();
+    EXPECT_EQ(engine.MotifCounter(), firstMotif + 1);
+    EXPECT_EQ(engine.scene().Bubbles[0].BubbleCount, 200);
+    preview.Toolbox()->CancelButton().click();
+    EXPECT_TRUE(SettingsWindowBack());
+}
+
+}  // namespace
+}  // namespace tidepane
