@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include "base/NumberConventions.h"
@@ -43,11 +44,11 @@ constexpr int kSmallText = 980;
 constexpr int kBigText = 981;
 constexpr int kPuffTypeText = 982;
 
-constexpr EffectTabKind<clsRippleSetting> kWaveKind{AreaEffect::Ripple, AreaEffect::MarkRipple, &Scene::Waves,
+constexpr EffectTabKind<clsRippleSetting> kWaveKind{frmToolbox::TabWaves, AreaEffect::Ripple, AreaEffect::MarkRipple, &Scene::Waves,
                                                     &Scene::StdWaveForAll, &ToolboxWorkCopies::WorkStdRipple};
-constexpr EffectTabKind<clsBubbleSetting> kBubbleKind{AreaEffect::Bubble, AreaEffect::MarkBubble, &Scene::Bubbles,
+constexpr EffectTabKind<clsBubbleSetting> kBubbleKind{frmToolbox::TabBubbles, AreaEffect::Bubble, AreaEffect::MarkBubble, &Scene::Bubbles,
                                                       &Scene::StdBubbleForAll, &ToolboxWorkCopies::WorkStdBubble};
-constexpr EffectTabKind<clsSmokeSetting> kSmokeKind{AreaEffect::Smoke, AreaEffect::MarkSmoke, &Scene::Puffs,
+constexpr EffectTabKind<clsSmokeSetting> kSmokeKind{frmToolbox::TabMystic, AreaEffect::Smoke, AreaEffect::MarkSmoke, &Scene::Puffs,
                                                     &Scene::StdSmokeForAll, &ToolboxWorkCopies::WorkStdSmoke};
 
 QVBoxLayout& PageLayout(QWidget& page) { return *static_cast<QVBoxLayout*>(page.layout()); }
@@ -95,7 +96,7 @@ void BoundBar(QScrollBar& bar, BoundControls<Record>& controls, const std::array
     QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&row, change](int value) { change(row, value); });
 }
 
-int FrameInterval(int framerate) { return static_cast<int>(nearest(1000.0 / std::max(framerate, 1))); }
+int FrameInterval(int framerate) { return NearestInt(1000.0 / std::max(framerate, 1)); }
 
 }  // namespace
 
@@ -106,7 +107,6 @@ frmToolbox::frmToolbox(ToolboxHost& host, RunningAnimation& animation, int tab, 
       waves_{kWaveKind},
       bubbles_{kBubbleKind},
       smoke_{kSmokeKind} {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(kFramePauseMs);
     StartTimerMark.setSingleShot(true);
@@ -173,22 +173,46 @@ void frmToolbox::BuildLayout() {
     resize(QSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight)).expandedTo(sizeHint()));
 }
 
-QWidget* frmToolbox::BuildWaveTab() {
-    QWidget* page = FramedPage(frames_[TabWaves]);
-    QWidget& frame = *frames_[TabWaves];
-    selectors_[TabWaves] = waves_.selector = new ToolboxAreaSelector(&frame);
-    PageLayout(frame).addWidget(waves_.selector);
-    const auto change = [this](const SettingField<clsRippleSetting>& row, int value) { ChangeValue(waves_, row, value); };
-    for (auto member : {&clsRippleSetting::WaveCount, &clsRippleSetting::WaveFreq, &clsRippleSetting::WaveAmp}) {
-        waves_.sliders.push_back(BoundSlider(frame, waves_.controls, kRippleParameters, member, change));
-    }
-    // A new phase starts every wave again in phase.
-    waves_.sliders.push_back(BoundSlider(frame, waves_.controls, kRippleParameters, &clsRippleSetting::WavePhase,
-                                         [this](const SettingField<clsRippleSetting>& row, int value) {
-                                             if (!ChangeValue(waves_, row, value)) return;
-                                             if (Scene* scene = animation_.LiveScene()) RestartWaveCounters(*scene);
-                                         }));
+QWidget* frmToolbox::AreaTabPage(int tab) {
+    QGroupBox*& frame = frames_[static_cast<std::size_t>(tab)];
+    QWidget* page = FramedPage(frame);
+    selectors_[static_cast<std::size_t>(tab)] = new ToolboxAreaSelector(frame);
+    PageLayout(*frame).addWidget(selectors_[static_cast<std::size_t>(tab)]);
+    return page;
+}
 
+template <typename Record>
+QWidget* frmToolbox::AreaTabPage(EffectTab<Record>& tab) {
+    QWidget* page = AreaTabPage(tab.kind.tab);
+    tab.selector = selectors_[static_cast<std::size_t>(tab.kind.tab)];
+    return page;
+}
+
+template <typename Record, std::size_t N>
+void frmToolbox::AddSliders(EffectTab<Record>& tab, const std::array<SettingField<Record>, N>& rows,
+                            std::initializer_list<std::int16_t Record::*> members) {
+    for (auto member : members) {
+        tab.sliders.push_back(BoundSlider(*frames_[static_cast<std::size_t>(tab.kind.tab)], tab.controls, rows, member,
+                                          [this, &tab](const SettingField<Record>& row, int value) {
+                                              ChangeValue(tab, row, value);
+                                          }));
+    }
+}
+
+template <typename Record, std::size_t N>
+void frmToolbox::AddBox(EffectTab<Record>& tab, const std::array<SettingField<Record>, N>& rows, QCheckBox& box,
+                        bool Record::*member) {
+    PageLayout(*frames_[static_cast<std::size_t>(tab.kind.tab)]).addWidget(&box);
+    BoundBox(box, tab.controls, rows, member,
+             [this, &tab](const SettingField<Record>& row, int value) { ChangeValue(tab, row, value); });
+}
+
+QWidget* frmToolbox::BuildWaveTab() {
+    QWidget* page = AreaTabPage(waves_);
+    AddSliders(waves_, kRippleParameters,
+               {&clsRippleSetting::WaveCount, &clsRippleSetting::WaveFreq, &clsRippleSetting::WaveAmp,
+                &clsRippleSetting::WavePhase});
+    QWidget& frame = *frames_[TabWaves];
     captionWaveDirection_.setBuddy(&HScrollWaveDirection);
     PageLayout(frame).addWidget(&captionWaveDirection_);
     PageLayout(frame).addWidget(&HScrollWaveDirection);
@@ -201,48 +225,36 @@ QWidget* frmToolbox::BuildWaveTab() {
 }
 
 QWidget* frmToolbox::BuildSnowTab() {
-    QWidget* page = FramedPage(frames_[TabSnow]);
-    QWidget& frame = *frames_[TabSnow];
-    selectors_[TabSnow] = new ToolboxAreaSelector(&frame);
-    PageLayout(frame).addWidget(selectors_[TabSnow]);
-    const auto change = [this](const SettingField<SnowSetting>& row, int value) { ChangeSnowValue(row, value); };
+    QWidget* page = AreaTabPage(TabSnow);
     for (auto member : {&SnowSetting::Count, &SnowSetting::Speed, &SnowSetting::Turbulence, &SnowSetting::Direction,
                         &SnowSetting::Amount, &SnowSetting::Transparency}) {
-        snowSliders_.push_back(BoundSlider(frame, snowControls_, kSnowParameters, member, change));
+        snowSliders_.push_back(BoundSlider(*frames_[TabSnow], snowControls_, kSnowParameters, member,
+                                           [this](const SettingField<SnowSetting>& row, int value) {
+                                               ChangeSnowValue(row, value);
+                                           }));
     }
     return page;
 }
 
 QWidget* frmToolbox::BuildBubbleTab() {
-    QWidget* page = FramedPage(frames_[TabBubbles]);
-    QWidget& frame = *frames_[TabBubbles];
-    selectors_[TabBubbles] = bubbles_.selector = new ToolboxAreaSelector(&frame);
-    PageLayout(frame).addWidget(bubbles_.selector);
-    const auto change = [this](const SettingField<clsBubbleSetting>& row, int value) { ChangeValue(bubbles_, row, value); };
-    for (auto member : {&clsBubbleSetting::BubbleCount, &clsBubbleSetting::BubbleSpeed,
-                        &clsBubbleSetting::BubbleTurbulence, &clsBubbleSetting::BubbleLifetime,
-                        &clsBubbleSetting::BubbleTransparency, &clsBubbleSetting::BubbleDirection}) {
-        bubbles_.sliders.push_back(BoundSlider(frame, bubbles_.controls, kBubbleParameters, member, change));
-    }
-    PageLayout(frame).addWidget(&ChkBubbleDirectionAccel);
-    BoundBox(ChkBubbleDirectionAccel, bubbles_.controls, kBubbleParameters, &clsBubbleSetting::BubbleGravity, change);
+    QWidget* page = AreaTabPage(bubbles_);
+    AddSliders(bubbles_, kBubbleParameters,
+               {&clsBubbleSetting::BubbleCount, &clsBubbleSetting::BubbleSpeed, &clsBubbleSetting::BubbleTurbulence,
+                &clsBubbleSetting::BubbleLifetime, &clsBubbleSetting::BubbleTransparency,
+                &clsBubbleSetting::BubbleDirection});
+    AddBox(bubbles_, kBubbleParameters, ChkBubbleDirectionAccel, &clsBubbleSetting::BubbleGravity);
     return page;
 }
 
 QWidget* frmToolbox::BuildSmokeTab() {
-    QWidget* page = FramedPage(frames_[TabMystic]);
-    QWidget& frame = *frames_[TabMystic];
-    selectors_[TabMystic] = smoke_.selector = new ToolboxAreaSelector(&frame);
-    PageLayout(frame).addWidget(smoke_.selector);
-    const auto change = [this](const SettingField<clsSmokeSetting>& row, int value) { ChangeValue(smoke_, row, value); };
-    for (auto member : {&clsSmokeSetting::PuffCount, &clsSmokeSetting::PuffSpeed, &clsSmokeSetting::PuffDirection,
-                        &clsSmokeSetting::PuffLifetime, &clsSmokeSetting::PuffTransparency}) {
-        smoke_.sliders.push_back(BoundSlider(frame, smoke_.controls, kSmokeParameters, member, change));
-    }
-    PageLayout(frame).addWidget(&VScrollSmokeType);
-    BoundBar(VScrollSmokeType, smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffType, change);
-    PageLayout(frame).addWidget(&ChkSmokeDirectionAccel);
-    BoundBox(ChkSmokeDirectionAccel, smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffGravity, change);
+    QWidget* page = AreaTabPage(smoke_);
+    AddSliders(smoke_, kSmokeParameters,
+               {&clsSmokeSetting::PuffCount, &clsSmokeSetting::PuffSpeed, &clsSmokeSetting::PuffDirection,
+                &clsSmokeSetting::PuffLifetime, &clsSmokeSetting::PuffTransparency});
+    PageLayout(*frames_[TabMystic]).addWidget(&VScrollSmokeType);
+    BoundBar(VScrollSmokeType, smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffType,
+             [this](const SettingField<clsSmokeSetting>& row, int value) { ChangeValue(smoke_, row, value); });
+    AddBox(smoke_, kSmokeParameters, ChkSmokeDirectionAccel, &clsSmokeSetting::PuffGravity);
     return page;
 }
 
@@ -372,11 +384,18 @@ Record* frmToolbox::SceneEntry(EffectTab<Record>& tab) {
 }
 
 template <typename Record>
-bool frmToolbox::ChangeValue(EffectTab<Record>& tab, const SettingField<Record>& row, int value) {
-    if (IsAdjusting || EditArea < 0) return false;
-    if (Record* entry = SceneEntry(tab)) SetFieldValue(row, value, *entry);
+void frmToolbox::ChangeValue(EffectTab<Record>& tab, const SettingField<Record>& row, int value) {
+    if (IsAdjusting || EditArea < 0) return;
+    if (Record* entry = SceneEntry(tab)) {
+        SetFieldValue(row, value, *entry);
+        // A new phase starts every wave again in phase.
+        if constexpr (std::is_same_v<Record, clsRippleSetting>) {
+            if (&row == &FieldOf(kRippleParameters, &clsRippleSetting::WavePhase)) {
+                RestartWaveCounters(*animation_.LiveScene());
+            }
+        }
+    }
     Store(tab);
-    return true;
 }
 
 template <typename Record>

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,7 @@ namespace tidepane {
 // marks an area, the scene's table and shared-setting flag, and the common working copy.
 template <typename Record>
 struct EffectTabKind {
+    int tab;
     std::string_view effect;
     std::string_view mark;
     AreaTable<Record> Scene::*table;
@@ -126,6 +128,17 @@ private:
     QWidget* BuildBubbleTab();
     QWidget* BuildSmokeTab();
     QWidget* BuildTextTab();
+    // A tab page with its "Einstellungen" frame and the tab's area selector at its top.
+    QWidget* AreaTabPage(int tab);
+    template <typename Record>
+    QWidget* AreaTabPage(EffectTab<Record>& tab);
+    // Sliders and a check box in the tab's frame, bound to the members' rows.
+    template <typename Record, std::size_t N>
+    void AddSliders(EffectTab<Record>& tab, const std::array<SettingField<Record>, N>& rows,
+                    std::initializer_list<std::int16_t Record::*> members);
+    template <typename Record, std::size_t N>
+    void AddBox(EffectTab<Record>& tab, const std::array<SettingField<Record>, N>& rows, QCheckBox& box,
+                bool Record::*member);
     // Opening: copies, area selectors, the current tab's controls, captions, skin, tooltips.
     void Open(int tab);
     void OfferAreaSelectors();
@@ -137,9 +150,8 @@ private:
     void Adjust(EffectTab<Record>& tab);
     template <typename Record>
     void Store(EffectTab<Record>& tab);
-    // False when the change did not apply (while filling, or without an area).
     template <typename Record>
-    bool ChangeValue(EffectTab<Record>& tab, const SettingField<Record>& row, int value);
+    void ChangeValue(EffectTab<Record>& tab, const SettingField<Record>& row, int value);
     // Entry EditArea of the tab's scene table; in a scene whose areas of the effect share one
     // setting, each area takes its own entry first, as it will after OK.
     template <typename Record>

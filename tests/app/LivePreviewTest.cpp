@@ -9,6 +9,7 @@
 #include "dialog/FakePrompts.h"
 #include "engine/Engine.h"
 #include "music/Sound.h"
+#include "platform/QtHttp.h"
 #include "support/TestHome.h"
 #include "FakeAnimation.h"
 
@@ -45,8 +46,9 @@ protected:
     testing::TestHome home;
     testing::FakePrompts prompts;
     Sound sound{nullptr};
+    QtHttp http;
     AnimationKind animation;
-    std::unique_ptr<SettingsForm> form = std::make_unique<SettingsForm>(sound, prompts);
+    std::unique_ptr<SettingsForm> form = std::make_unique<SettingsForm>(sound, prompts, http);
     FormHost host{*form};
     LivePreviewDisplay display{animation, sound};
     LivePreview preview{*form, host, display};
