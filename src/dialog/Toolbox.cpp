@@ -43,6 +43,7 @@ constexpr int kTextPlayText = 248;     // "Textanimation neu starten!"
 constexpr int kSmallText = 980;
 constexpr int kBigText = 981;
 constexpr int kPuffTypeText = 982;
+constexpr int kWavePreviewTooltip = 98;
 
 constexpr EffectTabKind<clsRippleSetting> kWaveKind{frmToolbox::TabWaves, AreaEffect::Ripple, AreaEffect::MarkRipple, &Scene::Waves,
                                                     &Scene::StdWaveForAll, &ToolboxWorkCopies::WorkStdRipple};
@@ -87,13 +88,13 @@ void BoundBox(QCheckBox& box, BoundControls<Record>& controls, const std::array<
 }
 
 template <typename Record, std::size_t N, typename Change>
-void BoundBar(QScrollBar& bar, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
+void BoundBar(QAbstractSlider& bar, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
               std::int16_t Record::*member, Change change) {
     const SettingField<Record>& row = FieldOf(rows, member);
     bar.setRange(row.ToolboxRange().Min, row.ToolboxRange().Max);
     bar.setPageStep(1);
     controls.Add(row, [&bar] { return bar.value(); }, [&bar](int value) { bar.setValue(value); });
-    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&row, change](int value) { change(row, value); });
+    QObject::connect(&bar, &QAbstractSlider::valueChanged, &bar, [&row, change](int value) { change(row, value); });
 }
 
 int FrameInterval(int framerate) { return NearestInt(1000.0 / std::max(framerate, 1)); }
@@ -213,14 +214,25 @@ QWidget* frmToolbox::BuildWaveTab() {
                {&clsRippleSetting::WaveCount, &clsRippleSetting::WaveFreq, &clsRippleSetting::WaveAmp,
                 &clsRippleSetting::WavePhase});
     QWidget& frame = *frames_[TabWaves];
+    auto* direction = new QGridLayout;
+    direction->setVerticalSpacing(0);
     captionWaveDirection_.setBuddy(&HScrollWaveDirection);
-    PageLayout(frame).addWidget(&captionWaveDirection_);
-    PageLayout(frame).addWidget(&HScrollWaveDirection);
+    highWaveDirection_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    direction->addWidget(&captionWaveDirection_, 0, 0, 1, 2);
+    direction->addWidget(&HScrollWaveDirection, 1, 0, 1, 2);
+    direction->addWidget(&lowWaveDirection_, 2, 0);
+    direction->addWidget(&highWaveDirection_, 2, 1);
+    PageLayout(frame).addLayout(direction);
+    HScrollWaveDirection.setFocusPolicy(Qt::StrongFocus);
     BoundBar(HScrollWaveDirection, waves_.controls, kRippleParameters, &clsRippleSetting::WaveDirection,
              [this](const SettingField<clsRippleSetting>&, int value) { ChangeWaveDirection(value); });
-    waves_.controls.Add(
-        FieldOf(kRippleParameters, &clsRippleSetting::WaveAsc), [this] { return static_cast<int>(waveAscTag_); },
-        [this](int value) { waveAscTag_ = static_cast<std::int16_t>(value); });
+
+    PageLayout(frame).addWidget(&picPreview);
+    PageLayout(frame).addWidget(&picAdjust);
+    PageLayout(frame).addWidget(&captionSmoothing_);
+    captionSmoothing_.setBuddy(&picAdjust);
+    BoundBar(picAdjust, waves_.controls, kRippleParameters, &clsRippleSetting::WaveAsc,
+             [this](const SettingField<clsRippleSetting>& row, int value) { ChangeValue(waves_, row, value); });
     return page;
 }
 
@@ -252,7 +264,7 @@ QWidget* frmToolbox::BuildSmokeTab() {
                {&clsSmokeSetting::PuffCount, &clsSmokeSetting::PuffSpeed, &clsSmokeSetting::PuffDirection,
                 &clsSmokeSetting::PuffLifetime, &clsSmokeSetting::PuffTransparency});
     PageLayout(*frames_[TabMystic]).addWidget(&VScrollSmokeType);
-    BoundBar(VScrollSmokeType, smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffType,
+    BoundBar(VScrollSmokeType.Bar(), smoke_.controls, kSmokeParameters, &clsSmokeSetting::PuffType,
              [this](const SettingField<clsSmokeSetting>& row, int value) { ChangeValue(smoke_, row, value); });
     AddBox(smoke_, kSmokeParameters, ChkSmokeDirectionAccel, &clsSmokeSetting::PuffGravity);
     return page;
@@ -309,7 +321,11 @@ void frmToolbox::ChangeLanguage() {
     for (QGroupBox* frame : frames_) frame->setTitle(UiText(kSettingsFrame));
     for (ToolboxAreaSelector* selector : selectors_) selector->ChangeLanguage();
     for (ToolboxSlider* slider : findChildren<ToolboxSlider*>()) slider->ChangeLanguage();
-    captionWaveDirection_.setText(UiText(FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection).texts.caption));
+    const EditorTexts& direction = FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection).texts;
+    captionWaveDirection_.setText(UiText(direction.caption));
+    lowWaveDirection_.setText(UiText(direction.lowLabel));
+    highWaveDirection_.setText(UiText(direction.highLabel));
+    captionSmoothing_.setText(UiText(FieldOf(kRippleParameters, &clsRippleSetting::WaveAsc).texts.caption));
     ChkBubbleDirectionAccel.setText(UiText(kAcceleratedText));
     ChkSmokeDirectionAccel.setText(UiText(kAcceleratedText));
     CmdTextPlay.setText(UiText(kTextPlayText));
@@ -320,7 +336,9 @@ void frmToolbox::ChangeLanguage() {
     CmdBig.setText(UiText(kBigText));
     XPSliderFramerate.SetAccessibleTexts(CaptionOf(captionFramerate_), CaptionOf(captionFramerate_));
     SetAccessibleTexts(HScrollWaveDirection, CaptionOf(captionWaveDirection_));
-    SetAccessibleTexts(VScrollSmokeType, UiText(kPuffTypeText));
+    SetAccessibleTexts(picAdjust, CaptionOf(captionSmoothing_));
+    SetAccessibleTexts(picPreview, UiText(kWavePreviewTooltip));
+    VScrollSmokeType.SetAccessibleTexts(UiText(kPuffTypeText), UiText(kPuffTypeText));
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              &CmdOK, &CmdCancel, &CmdSmall, &CmdBig, &CmdTextPlay, &ChkBubbleDirectionAccel, &ChkSmokeDirectionAccel}) {
         SetAccessibleTexts(*button, QString());
@@ -343,6 +361,9 @@ void frmToolbox::AddTooltips() {
     const EditorTexts& direction = FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection).texts;
     tooltips_.Add(captionWaveDirection_, {direction.tooltip[0], direction.tooltip[1]});
     tooltips_.Add(HScrollWaveDirection, {direction.tooltip[0], direction.tooltip[1]});
+    const EditorTexts& smoothing = FieldOf(kRippleParameters, &clsRippleSetting::WaveAsc).texts;
+    tooltips_.Add(picAdjust, {smoothing.tooltip[0], smoothing.tooltip[1]});
+    tooltips_.Add(picPreview, {kWavePreviewTooltip});
     tooltips_.Add(labelFramerate, {kFrameRateTooltip[0], kFrameRateTooltip[1], kFrameRateTooltip[2]});
     tooltips_.Add(XPSliderFramerate.Bar(), {kFrameRateTooltip[0], kFrameRateTooltip[1], kFrameRateTooltip[2]});
     XPSliderFramerate.SetAccessibleTexts(CaptionOf(captionFramerate_), tooltips_.TextOf(labelFramerate));
@@ -417,6 +438,8 @@ void frmToolbox::ChangeSnowValue(const SettingField<SnowSetting>& row, int value
 }
 
 void frmToolbox::ChangeWaveDirection(int value) {
+    // The smoothing handle counts from the side the waves start from.
+    picAdjust.SetDirection(value);
     if (IsAdjusting || EditArea < 0) return;
     if (clsRippleSetting* entry = SceneEntry(waves_)) entry->WaveDirection = static_cast<std::int16_t>(value);
     PauseFrames();
@@ -490,8 +513,8 @@ void frmToolbox::RestoreMarkedArea() {
 
 void frmToolbox::PreviewTick() {
     if (EditArea == -1) return;
-    const clsRippleSetting wave = waves_.controls.Values();
-    if (++previewPhase_ >= wave.WaveFreq) previewPhase_ = 0;
+    picPreview.SetWave(waves_.controls.Values());
+    picPreview.Tick();
 }
 
 // --- Size, OK, Cancel and unloading

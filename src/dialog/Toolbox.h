@@ -25,12 +25,15 @@
 #include <string_view>
 #include <vector>
 
+#include "dialog/PuffTypePicker.h"
 #include "dialog/ToolTip.h"
 #include "dialog/ToolboxAreaSelector.h"
 #include "dialog/ToolboxControls.h"
 #include "dialog/ToolboxPorts.h"
 #include "dialog/ToolboxSlider.h"
 #include "dialog/ToolboxWorkCopies.h"
+#include "dialog/WavePreview.h"
+#include "dialog/WaveSmoothingBar.h"
 #include "dialog/XPSlider.h"
 
 namespace tidepane {
@@ -99,7 +102,9 @@ public:
     XPSlider& BubbleSlider(int index) { return bubbles_.sliders[static_cast<std::size_t>(index)]->Slider(); }
     XPSlider& SmokeSlider(int index) { return smoke_.sliders[static_cast<std::size_t>(index)]->Slider(); }
     QScrollBar& WaveDirectionBar() { return HScrollWaveDirection; }
-    QScrollBar& SmokeTypeBar() { return VScrollSmokeType; }
+    WaveSmoothingBar& SmoothingBar() { return picAdjust; }
+    WavePreview& Preview() { return picPreview; }
+    PuffTypePicker& SmokeType() { return VScrollSmokeType; }
     QCheckBox& BubbleAccelBox() { return ChkBubbleDirectionAccel; }
     QCheckBox& SmokeAccelBox() { return ChkSmokeDirectionAccel; }
     XPSlider& FramerateSlider() { return XPSliderFramerate; }
@@ -170,7 +175,6 @@ private:
     ToolboxHost& host_;
     RunningAnimation& animation_;
     bool unloaded_ = false;
-    std::int16_t previewPhase_ = 0;  // the wave preview's phase counter
     int markedArea_ = -1;            // the area shown marked, and its own effect text
     std::string_view markedEffect_;
     QSize bigSize_;
@@ -181,15 +185,19 @@ private:
     std::vector<ToolboxSlider*> snowSliders_;
     BoundControls<SnowSetting> snowControls_;
     std::array<ToolboxAreaSelector*, 4> selectors_{};  // tabs 0 ... 3
-    std::int16_t waveAscTag_ = 0;  // WaveAsc as the smoothing handle holds it
 
     QWidget content_;
     QTabWidget SSTab1;
     std::array<QGroupBox*, 4> frames_{};  // "Einstellungen" on tabs 0 ... 3
     QLabel captionWaveDirection_;
     QScrollBar HScrollWaveDirection{Qt::Horizontal};
+    QLabel lowWaveDirection_;
+    QLabel highWaveDirection_;
+    WavePreview picPreview;
+    WaveSmoothingBar picAdjust;
+    QLabel captionSmoothing_;
     QCheckBox ChkBubbleDirectionAccel;
-    QScrollBar VScrollSmokeType{Qt::Vertical};
+    PuffTypePicker VScrollSmokeType;
     QCheckBox ChkSmokeDirectionAccel;
     QPushButton CmdTextPlay;
     QLabel captionFramerate_;

@@ -146,7 +146,7 @@ TEST_F(ToolboxTest, EveryTabWritesItsSceneValuesWithinTheToolboxRanges) {
     box.Tabs().setCurrentIndex(frmToolbox::TabMystic);
     EXPECT_EQ(box.SmokeSlider(1).Max(), 9);  // and its own mystic speed range
     box.SmokeSlider(1).SetValue(9);
-    box.SmokeTypeBar().setValue(2);
+    box.SmokeType().SetType(2);
     EXPECT_EQ(scene().Puffs[0].PuffSpeed, 9);
     EXPECT_EQ(scene().Puffs[0].PuffType, 2);
 
@@ -164,6 +164,38 @@ TEST_F(ToolboxTest, EveryTabWritesItsSceneValuesWithinTheToolboxRanges) {
     EXPECT_EQ(scene().Waves[0].WaveDirection, 1);
     EXPECT_TRUE(preview->paused);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->paused; }, 2000));
+}
+
+TEST_F(ToolboxTest, TheSmoothingHandleCountsFromTheWavesStartAndThePreviewDrawsTheTabsValues) {
+    motive.m_StdSettingRipple.WaveDirection = 1;
+    motive.m_StdSettingRipple.WaveAsc = 30;
+    frmToolbox& box = Open(frmToolbox::TabWaves);
+    box.show();
+    WaveSmoothingBar& handle = box.SmoothingBar();
+    EXPECT_EQ(handle.value(), 30);
+    EXPECT_DOUBLE_EQ(handle.HandleLeft(), WaveSmoothing::HandleLeftFor(30, 1));
+
+    // Dragged to the middle of the strip: the scene and the common copy take the new share.
+    QTest::mousePress(&handle, Qt::LeftButton, {}, QPoint(handle.width() / 2, handle.height() / 2));
+    QTest::mouseRelease(&handle, Qt::LeftButton, {}, QPoint(handle.width() / 2, handle.height() / 2));
+    const int dragged = WaveSmoothing::WaveAscAt(
+        WaveSmoothing::DraggedLeft(handle.width() / 2 * WaveSmoothing::kStripWidth / handle.width()), 1);
+    EXPECT_EQ(handle.value(), dragged);
+    EXPECT_EQ(scene().Waves[0].WaveAsc, dragged);
+    EXPECT_EQ(box.Work.WorkStdRipple.WaveAsc, dragged);
+
+    // The other direction counts from the right: the handle moves, the value stays.
+    box.WaveDirectionBar().setValue(0);
+    EXPECT_DOUBLE_EQ(handle.HandleLeft(), WaveSmoothing::HandleLeftFor(dragged, 0));
+    EXPECT_EQ(scene().Waves[0].WaveAsc, dragged);
+
+    // The preview moves at the frame rate with the values the tab shows.
+    box.WaveSlider(2).SetValue(7);  // amplitude
+    const std::int32_t phase = box.Preview().Phase();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.Preview().Phase() != phase; }, 2000));
+    EXPECT_EQ(box.Preview().Wave().WaveAmp, 7);
+    EXPECT_EQ(box.Preview().Wave().WaveDirection, 0);
+    EXPECT_EQ(box.Preview().Wave().WaveAsc, dragged);
 }
 
 TEST_F(ToolboxTest, AreaSelectorsAreOfferedForTwoOrMoreAreasWithTheirGroupOff) {
