@@ -1,10 +1,8 @@
 #include "dialog/PathHandles.h"
 
-#include <ranges>
-
-#include "base/Lists.h"
 #include "base/NumberConventions.h"
 #include "dialog/Twips.h"
+#include "settings/PointString.h"
 
 namespace tidepane {
 
@@ -28,23 +26,18 @@ void AddPathPoint(PathHandles& path, double left, double top) {
     path.Handles.push_back({left, top, path.Handles.front().Size});
 }
 
-// Items 1 ... 1000 of the ";" list count; empty ones are skipped. A point whose corner lies at
-// or beyond the frame's right or bottom edge is dropped, and so is one more than a whole frame
-// left of or above the picture, which also keeps absurd numbers from a hand-edited profile out
-// of every later integer conversion. The first point kept is handle 0, tagged "Ripple".
+// Items 1 ... 1000 of the ";" list count, read by the conversion the scene setup uses (which
+// also holds absurd numbers from a hand-edited profile near the frame); empty ones are
+// skipped. A point whose corner lies at or beyond the frame's right or bottom edge is
+// dropped. The first point kept is handle 0, tagged "Ripple".
 void LoadPathFromString(PathHandles& path, std::string_view pointString) {
     ClearPath(path);
     const double offset = HandleOffset(path.Handles.front().Size);
     bool first = true;
-    for (const auto item : pointString | std::views::split(';') | std::views::take(kMaxLoadedPathItems)) {
-        const std::string_view text(item.begin(), item.end());
-        if (text.empty()) continue;
-        const double x = NumberOf(CommaItem(text, 1)) - offset + kPairShift;
-        const double y = NumberOf(CommaItem(text, 2)) - offset + kPairShift;
-        if (!(x >= -kPictureFrameWidthTwips && x < kPictureFrameWidthTwips &&
-              y >= -kPictureFrameHeightTwips && y < kPictureFrameHeightTwips)) {
-            continue;
-        }
+    for (const TwipsPoint& point : PointsOfString(pointString, kMaxLoadedPathItems)) {
+        const double x = point.X - offset + kPairShift;
+        const double y = point.Y - offset + kPairShift;
+        if (x >= kPictureFrameWidthTwips || y >= kPictureFrameHeightTwips) continue;
         if (first) {
             path.Handles.front().Left = x;
             path.Handles.front().Top = y;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Lists.h"
 #include "base/NumberConventions.h"
+#include "settings/PointString.h"
 
 namespace tidepane {
 
@@ -19,14 +19,9 @@ double EditorToPicture(double twips, float factor) {
 // for box-relative points, 0 for canvas points). Empty points are skipped.
 PathPoints PathPointsOf(const cPathpoints& path, const Scene& scene, int shiftX, int shiftY) {
     PathPoints points;
-    const std::string& text = path.PathPointString();
-    for (long long j = 1; j <= path.PathPointCount(); ++j) {
-        const std::string point = SemicolonItem(text, j);
-        if (point.empty()) continue;
-        const double x = NumberOf(CommaItem(point, 1));
-        const double y = NumberOf(CommaItem(point, 2));
-        points.push_back({NearestInt(EditorToPicture(x, scene.FactorX) - shiftX) + scene.PictureLeft,
-                          NearestInt(EditorToPicture(y, scene.FactorY) - shiftY) + scene.PictureTop});
+    for (const TwipsPoint& point : PointsOfString(path.PathPointString())) {
+        points.push_back({NearestInt(EditorToPicture(point.X, scene.FactorX) - shiftX) + scene.PictureLeft,
+                          NearestInt(EditorToPicture(point.Y, scene.FactorY) - shiftY) + scene.PictureTop});
     }
     return points;
 }
@@ -36,8 +31,7 @@ cPathSize BoxOf(const PathPoints& points) {
         [](const cPathPoint& a, const cPathPoint& b) { return a.X < b.X; });
     const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
         [](const cPathPoint& a, const cPathPoint& b) { return a.Y < b.Y; });
-    return {static_cast<std::int16_t>(minX->X), static_cast<std::int16_t>(minY->Y),
-            static_cast<std::int16_t>(maxX->X - minX->X), static_cast<std::int16_t>(maxY->Y - minY->Y)};
+    return {minX->X, minY->Y, maxX->X - minX->X, maxY->Y - minY->Y};
 }
 
 struct Box {
@@ -90,8 +84,8 @@ PictureSize FitPicture(int canvasWidth, int canvasHeight, int pictureWidth, int 
 void PlacePicture(Scene& scene, PictureSize drawn) {
     scene.PictureWidth = drawn.Width;
     scene.PictureHeight = drawn.Height;
-    scene.FactorX = static_cast<float>(drawn.Width * TwipsPerPixel / EditorPictureWidthTwips);
-    scene.FactorY = static_cast<float>(drawn.Height * TwipsPerPixel / EditorPictureHeightTwips);
+    scene.FactorX = static_cast<float>(drawn.Width * TwipsPerPixel / kEditorFrameWidthTwips);
+    scene.FactorY = static_cast<float>(drawn.Height * TwipsPerPixel / kEditorFrameHeightTwips);
     scene.PictureLeft = NearestInt((scene.CanvasWidth - drawn.Width) / 2.0);
     scene.PictureTop = NearestInt((scene.CanvasHeight - drawn.Height) / 2.0);
 }
@@ -110,10 +104,10 @@ void ComputeAreaBoxes(Scene& scene) {
         scene.WaveAreasBottom = box.Bottom;
     }
     if (BoundingBox(scene, [](int) { return true; }, box)) {
-        scene.AreasLeft = box.Left;
-        scene.AreasTop = box.Top;
-        scene.AreasRight = box.Right;
-        scene.AreasBottom = box.Bottom;
+        scene.AreasLeft = std::clamp(box.Left, 0, scene.CanvasWidth);
+        scene.AreasTop = std::clamp(box.Top, 0, scene.CanvasHeight);
+        scene.AreasRight = std::clamp(box.Right, 0, scene.CanvasWidth);
+        scene.AreasBottom = std::clamp(box.Bottom, 0, scene.CanvasHeight);
     }
     scene.AreaBoxes.clear();
     const int areas = std::min(AreaCount, static_cast<int>(scene.AreaPoints.size()));

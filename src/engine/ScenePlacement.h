@@ -13,9 +13,7 @@ namespace tidepane {
 
 // Twips per pixel: a constant here, so stored points mean the same on every screen.
 inline constexpr double TwipsPerPixel = 15.0;
-// The path editor's picture and the offset between a stored point and the pixel it marks.
-inline constexpr double EditorPictureWidthTwips = 4995.0;
-inline constexpr double EditorPictureHeightTwips = 3735.0;
+// The offset between a stored point and the pixel it marks.
 inline constexpr double EditorPointOffsetTwips = 60.0 + 75.0 / 2.0;
 
 struct PictureSize {
@@ -38,7 +36,10 @@ void PlacePicture(Scene& scene, PictureSize drawn);
 void MapAreaPoints(Scene& scene, const clsSettingsMotive& motive);
 
 // The box of every area with more than one point (AreaBoxes), and the wave-areas and
-// all-areas boxes over them. A box that no area qualifies for keeps its values.
+// all-areas boxes over them. A box that no area qualifies for keeps its values. The all-areas
+// box sizes the buffers the areas are rasterised into and the wave's source, so it is kept
+// to the part of the areas inside the canvas: areas reaching far beyond the canvas cost no
+// more memory than areas that fill it.
 void ComputeAreaBoxes(Scene& scene);
 
 // The area points relative to the all-areas box (AreaBoxPoints), one list per area.

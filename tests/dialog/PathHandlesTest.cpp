@@ -68,8 +68,10 @@ TEST(PathHandlesTest, LoadingSkipsWhatTheFrameCannotHold) {
         {"one point", "10,10", "10,10", 1},
         {"right and bottom edge", "4934,0;4935,0;0,3674;0,3675", "4934,0;0,3674", 2},
         {"first point dropped", "9000,9000;1,2;3,4", "1,2;3,4", 2},
-        {"a frame beyond the left and top edge", "-5055,0;-5056,0;0,-3795;0,-3796", "-5055,0;0,-3795", 2},
-        {"numbers beyond any integer", std::string(400, '9') + ",1;-" + std::string(400, '9') + ",1;1,1", "1,1", 1},
+        {"far beyond the left and top edge held a frame out", "-4995,0;-99999,0;0,-3735;0,-99999",
+         "-4995,0;-4995,0;0,-3735;0,-3735", 4},
+        {"numbers beyond any integer", std::string(400, '9') + ",1;-" + std::string(400, '9') + ",1;1,1",
+         "-4995,1;1,1", 2},
     };
     for (const LoadCase& test : cases) {
         const PathHandles path = Loaded(test.points);

@@ -62,6 +62,20 @@ TEST_F(FrameRender, EffectsDrawInTheirAreas) {
     EXPECT_TRUE(DiffersFromBackground(0, 0, 320, 240)) << "snow";
 }
 
+TEST_F(FrameRender, AreasReachingFarBeyondTheCanvasAnimateWithinIt) {
+    // The box around these points would be 16 GB of pixels; the canvas is what is drawn.
+    for (int n = 1; n <= 5; ++n) motive.m_PathPoints[static_cast<std::size_t>(n - 1)].SetPathPointString("");
+    motive.m_PathPoints[0].Effect = "Ripple";
+    motive.m_PathPoints[0].SetPathPointString("-15000000,-15000000;15000000,-15000000;15000000,15000000");
+    motive.m_PathPoints[1].Effect = "Bubble";
+    motive.m_PathPoints[1].SetPathPointString("8000000,3600;8000000,-3600;100,100");
+    Start();
+    EXPECT_LE(engine->scene().AreasWidth(), Width);
+    EXPECT_LE(engine->scene().AreasHeight(), Height);
+    for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_LT(StillShare(200, 20, 310, 100), 0.8) << "waves in the part of the area on the canvas";
+}
+
 TEST_F(FrameRender, FramesRepeatWithTheSameSeedAndClock) {
     const auto render = [this](std::uint64_t seed) {
         engine.reset();

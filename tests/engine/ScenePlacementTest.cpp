@@ -82,6 +82,31 @@ TEST_F(AreaMapping, StoredPointsLandOnTheDrawnPicture) {
     EXPECT_TRUE(scene.AreaBoxPoints.at(2).empty());
 }
 
+TEST_F(AreaMapping, FarOutPointsAreHeldAFrameOutAndTheAreasBoxToTheCanvas) {
+    Path(1, "Ripple", "-15000000,-15000000;15000000,-15000000;15000000,15000000");
+    MapAll();
+    const PathPoints& points = scene.AreaPoints[0];
+    ASSERT_EQ(points.size(), 3U);
+    EXPECT_EQ(points[0].X, static_cast<int>(nearest((-4995 + 97.5) * 1067 / 4995)) + 106);
+    EXPECT_EQ(points[0].Y, static_cast<int>(nearest((-3735 + 97.5) * 800 / 3735)));
+    EXPECT_EQ(points[1].X, static_cast<int>(nearest((2 * 4995 + 97.5) * 1067 / 4995)) + 106);
+    // The area keeps its own box; the all-areas box, which sizes the buffers, is the canvas.
+    EXPECT_EQ(scene.AreaBoxes.at(1).X, points[0].X);
+    EXPECT_EQ(scene.AreaBoxes.at(1).W, points[1].X - points[0].X);
+    EXPECT_EQ(scene.WaveAreasLeft, points[0].X);
+    EXPECT_EQ(scene.AreasLeft, 0);
+    EXPECT_EQ(scene.AreasTop, 0);
+    EXPECT_EQ(scene.AreasRight, 1280);
+    EXPECT_EQ(scene.AreasBottom, 800);
+    EXPECT_EQ(scene.AreaBoxPoints.at(1)[0], points[0]) << "box-relative to the canvas corner";
+
+    // An area wholly beside the canvas leaves an empty box.
+    Path(1, "Bubble", "9000,0;9900,0;9900,900");
+    MapAll();
+    EXPECT_EQ(scene.AreasWidth(), 0);
+    EXPECT_EQ(scene.AreasLeft, 1280);
+}
+
 TEST_F(AreaMapping, BoxesWithoutQualifyingAreasKeepTheirValues) {
     Path(1, "Ripple", "100,100;900,100;900,700");
     MapAll();
