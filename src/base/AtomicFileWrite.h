@@ -16,4 +16,9 @@ namespace tidepane {
 // The failure says why ("/x/y is read-only", "Permission denied").
 Status ReplaceFileContents(const std::string& path, std::string_view bytes);
 
+// As ReplaceFileContents, except that a FIFO or a character device (a pipe or terminal behind
+// /dev/stdout) is written straight through, never read; a FIFO that no one reads fails at
+// once instead of waiting for a reader. The failure says why ("No space left on device").
+Status WriteFileContents(const std::string& path, std::string_view bytes);
+
 }  // namespace tidepane

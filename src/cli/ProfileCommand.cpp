@@ -1,7 +1,5 @@
 #include "cli/ProfileCommand.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -31,22 +29,18 @@ MotifDocument CurrentMotif() {
 }
 
 int Export(const std::string& fileName) {
-    if (const Status saved = SaveProfileFile(CurrentMotif(), fileName); !saved) return Fail(saved.reason());
+    if (const Status saved = ExportProfileFile(CurrentMotif(), fileName); !saved) return Fail(saved.reason());
     std::cout << "Exported the current motif to \"" << fileName << "\".\n";
     return 0;
 }
 
-bool IsReadableFile(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(fileName, error) && std::ifstream(fileName, std::ios::binary).good();
-}
-
 // Loads the profile over the current motif, as the settings window does, and stores it as
-// the current motif; the program values stay as they are.
+// the current motif; the program values stay as they are. A file that is no profile changes
+// nothing.
 int Import(const std::string& fileName) {
-    std::error_code error;
-    if (!std::filesystem::exists(fileName, error)) return Fail("\"" + fileName + "\" does not exist");
-    if (!IsReadableFile(fileName)) return Fail("cannot read \"" + fileName + "\"");
+    const Result<bool> profile = IsMotifProfile(fileName);
+    if (!profile) return Fail(profile.reason());
+    if (!profile.value()) return Fail("no motif profile in " + fileName);
     clsSettingsMotive motive;
     motive.LoadSettings("");
     clssettingsMotiveText texts;

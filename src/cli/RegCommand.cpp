@@ -1,13 +1,12 @@
 #include "cli/RegCommand.h"
 
+#include "base/RegularFile.h"
 #include "cli/Subcommand.h"
 #include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 namespace tidepane {
@@ -51,13 +50,12 @@ int Export(Arguments arguments) {
 
 int Import(Arguments arguments) {
     const std::string fileName(arguments[0]);
-    std::ifstream file(fileName, std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.good() && !file.eof()) {
-        std::cerr << "tidepane reg import: cannot read " << fileName << '\n';
+    const FileBytes file = ReadRegularFile(fileName, kMaxRegFileBytes);
+    if (!file.ok()) {
+        std::cerr << "tidepane reg import: " << file.reason << '\n';
         return 1;
     }
-    const auto parsed = ParseRegFile(content);
+    const auto parsed = ParseRegFile(file.bytes);
     for (const auto& error : parsed.errors) {
         std::cerr << fileName << ':' << error.line << ": " << error.message << '\n';
     }

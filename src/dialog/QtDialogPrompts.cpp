@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "base/RegularFile.h"
 #include "dialog/UiText.h"
 
 namespace tidepane {
@@ -51,7 +53,8 @@ void AddPicturePreview(QFileDialog& dialog, const QString& proposedFile) {
     preview->setAccessibleName(QStringLiteral("Preview"));
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     const auto show = [preview](const QString& path) {
-        const QImage picture(path);
+        // Only a regular file is decoded: a FIFO would block the dialog.
+        const QImage picture = CheckRegularFile(QFile::encodeName(path).toStdString()) ? QImage(path) : QImage();
         preview->setPixmap(picture.isNull() ? QPixmap()
                                             : QPixmap::fromImage(picture.scaled(preview->contentsRect().size(),
                                                                                 Qt::KeepAspectRatio,

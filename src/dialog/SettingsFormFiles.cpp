@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/FileFunctions.h"
+#include "base/RegularFile.h"
 #include "base/SpecialFolders.h"
 #include "dialog/FileDialog.h"
 #include "dialog/SettingsForm.h"
@@ -49,11 +50,9 @@ std::vector<FileFilter> PictureFilters() {
 
 QString QtPath(const std::string& path) { return QString::fromStdString(path); }
 
-// A file the profile reader can open; anything else would read as an empty profile.
-bool IsReadableFile(const QString& path) {
-    QFile file(path);
-    return !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
-}
+// A file the profile reader can open; anything else would read as an empty profile. Checked
+// without opening it, so a FIFO cannot block the window.
+bool IsReadableFile(const QString& path) { return CheckRegularFile(QFile::encodeName(path).toStdString()).ok(); }
 
 }  // namespace
 

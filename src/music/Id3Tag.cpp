@@ -1,6 +1,7 @@
 #include "music/Id3Tag.h"
 
 #include "base/NumberConventions.h"
+#include "base/RegularFile.h"
 
 #include <algorithm>
 #include <array>
@@ -310,8 +311,7 @@ std::string ReadUpTo(std::istream& in, std::uint64_t count) {
 }  // namespace
 
 bool ReadId3Tag(const std::filesystem::path& path, Id3TagInfo& info) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || !HasMp3Extension(path)) return false;
+    if (!HasMp3Extension(path) || !CheckRegularFile(path.string())) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     const auto start = FindTagStart(in);
@@ -321,6 +321,7 @@ bool ReadId3Tag(const std::filesystem::path& path, Id3TagInfo& info) {
     std::string tag = ReadUpTo(in, kTagHeaderSize);
     if (tag.size() < kTagHeaderSize) return false;
     // Never ask for more than the file holds, whatever the header claims.
+    std::error_code error;
     const auto fileSize = static_cast<std::uint64_t>(std::filesystem::file_size(path, error));
     const auto position = static_cast<std::uint64_t>(std::streamoff(in.tellg()));
     const std::uint64_t remaining = error ? 0 : fileSize - std::min(fileSize, position);

@@ -1,8 +1,7 @@
 #include "platform/QtGraphics.h"
 
+#include <QBuffer>
 #include <QColor>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -15,7 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <system_error>
+
+#include "base/RegularFile.h"
 
 namespace tidepane {
 
@@ -73,15 +73,17 @@ GpStatus StatusOf(QImageReader::ImageReaderError error) {
     return GdiplusStatus::GenericError;
 }
 
-// Why a file cannot be opened for reading, or Ok when it can.
-GpStatus OpenStatus(const std::filesystem::path& file, const QString& name) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return GdiplusStatus::FileNotFound;
-    if (std::filesystem::is_directory(status)) return GdiplusStatus::AccessDenied;
-    QFile probe(name);
-    if (probe.open(QIODevice::ReadOnly)) return GdiplusStatus::Ok;
-    return QFileInfo(name).isReadable() ? GdiplusStatus::Win32Error : GdiplusStatus::AccessDenied;
+// The status of a file that cannot be read.
+GpStatus StatusOf(FileProblem problem) {
+    switch (problem) {
+    case FileProblem::None: return GdiplusStatus::Ok;
+    case FileProblem::Missing: return GdiplusStatus::FileNotFound;
+    case FileProblem::NotAFile: return GdiplusStatus::AccessDenied;
+    case FileProblem::TooLarge: return GdiplusStatus::OutOfMemory;
+    case FileProblem::AccessDenied: return GdiplusStatus::AccessDenied;
+    case FileProblem::NotReadable: break;
+    }
+    return GdiplusStatus::Win32Error;
 }
 
 // The picture's pixels over black: premultiplied colour is exactly a pixel drawn on black.
@@ -101,10 +103,13 @@ GpStatus CopyOverBlack(QImage& image, PixelArray& picture) {
 
 GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& picture) {
     picture.Resize(0, 0);
-    const QString name = QFile::decodeName(file.c_str());
-    if (const GpStatus status = OpenStatus(file, name); status != GdiplusStatus::Ok) return status;
-
-    QImageReader reader(name);
+    // Read through the file helper: never a FIFO or a device, never more than the decoder
+    // would take, and the name is used as the bytes the file system gave.
+    const FileBytes read = ReadRegularFile(file.string(), static_cast<std::size_t>(DecodeLimitMegabytes) * kMegabyte);
+    if (!read.ok()) return StatusOf(read.problem);
+    QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(DecodeLimitMegabytes);
     const QSize size = reader.size();  // from the file's header, before decoding
     if (size.isValid() && size.isEmpty()) return GdiplusStatus::InvalidParameter;

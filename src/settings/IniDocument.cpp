@@ -1,11 +1,9 @@
 #include "settings/IniDocument.h"
 
 #include "base/AtomicFileWrite.h"
-#include "settings/Ini.h"
+#include "base/RegularFile.h"
 #include "base/TextFileEncoding.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "settings/Ini.h"
 
 #include <optional>
 
@@ -78,14 +76,6 @@ QStringView CutValue(QStringView value) {
     return value.first(units);
 }
 
-std::optional<QByteArray> ReadBytes(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
-
 QString ArgumentName(std::string_view name) {
     return Trimmed(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).toString();
 }
@@ -116,12 +106,15 @@ QString WritableValue(std::string_view text) {
 
 }  // namespace
 
-IniDocument::IniDocument(std::string fileName) : fileName_(std::move(fileName)) {
-    const QString name = QString::fromStdString(fileName_);
-    const std::optional<QByteArray> bytes = ReadBytes(name);
-    unreadable_ = !bytes && QFileInfo::exists(name);
-    Parse(bytes ? DecodeTextFile(*bytes) : QString());
+IniDocument::IniDocument(std::string fileName) : IniDocument(std::move(fileName), Unread{}) {
+    const FileBytes file = ReadRegularFile(fileName_, kMaxSettingsFileBytes);
+    if (file.problem != FileProblem::Missing) unreadable_ = file.reason;
+    Parse(DecodeTextFile(QByteArrayView(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()))));
 }
+
+IniDocument::IniDocument(std::string fileName, Unread) : fileName_(std::move(fileName)) { Parse(QString()); }
+
+IniDocument IniDocument::Replacing(std::string fileName) { return IniDocument(std::move(fileName), Unread{}); }
 
 // Splits the text into lines at LF (a CR before the LF belongs to the line end) and files
 // every line into its section.
@@ -205,14 +198,18 @@ std::string IniDocument::Read(std::string_view section, std::string_view key,
     return CutValue(KeyLineOf(named.lines[line->second])->value).toUtf8().toStdString();
 }
 
-// A file that exists but could not be read is never written over: what it holds is unknown.
-Status IniDocument::RefuseUnreadableFile() const {
-    if (unreadable_) return Failure{"cannot read " + fileName_};
+Status IniDocument::Readable() const {
+    if (!unreadable_.empty()) return Failure{unreadable_};
     return {};
 }
 
+bool IniDocument::HasSection(std::string_view section) const {
+    return FirstSectionNamed(FoldedName(ArgumentName(section))).has_value();
+}
+
+// A file that exists but could not be read is never written over: what it holds is unknown.
 Status IniDocument::Write(std::string_view section, std::string_view key, std::string_view text) {
-    if (Status readable = RefuseUnreadableFile(); !readable) return readable;
+    if (Status readable = Readable(); !readable) return readable;
     const Result<QString> sectionOk = WritableName(section, false);
     if (!sectionOk) return Failure{sectionOk.reason()};
     const Result<QString> keyOk = WritableName(key, true);
@@ -254,7 +251,7 @@ void IniDocument::PutLine(Section& section, std::size_t line, QString text) {
 }
 
 Result<bool> IniDocument::DeleteSection(std::string_view section) {
-    if (Status readable = RefuseUnreadableFile(); !readable) return Failure{readable.reason()};
+    if (Status readable = Readable(); !readable) return Failure{readable.reason()};
     const Result<QString> name = WritableName(section, false);
     if (!name) return Failure{name.reason()};
     const auto found = sectionsByName_.find(FoldedName(name.value()));
@@ -270,9 +267,9 @@ Result<bool> IniDocument::DeleteSection(std::string_view section) {
 }
 
 Status IniDocument::Save() const {
-    if (Status readable = RefuseUnreadableFile(); !readable) return readable;
+    if (Status readable = Readable(); !readable) return readable;
     const QByteArray bytes = EncodeTextFile(Text());
-    const Status written = ReplaceFileContents(fileName_, std::string_view(bytes.constData(), bytes.size()));
+    const Status written = WriteFileContents(fileName_, std::string_view(bytes.constData(), bytes.size()));
     if (!written) return Failure{"cannot write " + fileName_ + ": " + written.reason()};
     return {};
 }

@@ -22,8 +22,12 @@ namespace tidepane {
 class IniDocument {
 public:
     // Reads and parses the file. A missing file is an empty document; so is a file that exists
-    // but cannot be read, which Save then refuses to overwrite.
+    // but cannot be read (no regular file, or larger than any settings file), which Save then
+    // refuses to overwrite.
     explicit IniDocument(std::string fileName);
+    // An empty document for a file that Save writes whole, whatever is there now; the file
+    // is not read.
+    static IniDocument Replacing(std::string fileName);
 
     // Lines point into the document's own text, so a document is moved, never copied.
     IniDocument(IniDocument&&) = default;
@@ -43,9 +47,16 @@ public:
     // Write.
     Result<bool> DeleteSection(std::string_view section);
 
-    // Writes the document as the whole file in one atomic step. Fails when the file cannot be
-    // written or could not be read when the document was made; the file is then left as it was.
+    // Writes the document as the whole file in one atomic step (a FIFO or a device, such as
+    // /dev/stdout, is written straight through). Fails when the file cannot be written or
+    // could not be read when the document was made; the file is then left as it was.
     Status Save() const;
+
+    // Fails, with the reason, when the file exists but could not be read.
+    Status Readable() const;
+
+    // True when the document has a section of that name.
+    bool HasSection(std::string_view section) const;
 
 private:
     struct NameHash {
@@ -70,7 +81,8 @@ private:
         bool removed = false;
     };
 
-    Status RefuseUnreadableFile() const;
+    struct Unread {};
+    IniDocument(std::string fileName, Unread);
     void Parse(QString text);
     void AddLine(QStringView line);
     QStringView Stored(QString line);
@@ -80,7 +92,7 @@ private:
     void PutLine(Section& section, std::size_t line, QString text);
 
     std::string fileName_;
-    bool unreadable_ = false;
+    std::string unreadable_;  // why the file could not be read; empty when it could
     QString text_;                  // the text parsed last; its lines point into it
     std::deque<QString> written_;   // lines written since; a deque never moves them
     std::vector<Section> sections_;

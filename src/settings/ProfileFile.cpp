@@ -1,6 +1,8 @@
 #include "settings/ProfileFile.h"
 
+#include "base/RegularFile.h"
 #include "settings/MotifWriter.h"
+#include "settings/SettingsMotive.h"
 
 namespace tidepane {
 
@@ -20,10 +22,37 @@ Status ProfileStore::RemoveSection(std::string_view section) {
 
 Status ProfileStore::Save() { return document_.Save(); }
 
-Status SaveProfileFile(const MotifDocument& document, const std::string& fileName) {
-    ProfileStore store(fileName);
+namespace {
+
+Status Save(const MotifDocument& document, ProfileStore store) {
     if (Status written = WriteMotif(document, store); !written) return written;
     return store.Save();
+}
+
+}  // namespace
+
+Status SaveProfileFile(const MotifDocument& document, const std::string& fileName) {
+    return Save(document, ProfileStore(fileName));
+}
+
+Status ExportProfileFile(const MotifDocument& document, const std::string& fileName) {
+    return Save(document, ProfileStore(IniDocument::Replacing(fileName)));
+}
+
+Result<bool> IsMotifProfile(const std::string& fileName) {
+    // A missing file would read as an empty document; it is no profile but a missing file.
+    if (Status readable = CheckRegularFile(fileName); !readable) return Failure{readable.reason()};
+    const IniDocument document(fileName);
+    if (Status read = document.Readable(); !read) return Failure{read.reason()};
+    static constexpr std::string_view kSections[] = {"Path", "Text1", "Text2", "Snow", "Wave",
+                                                     "Bubble", "Smoke", "Delete", "Animation", "Logo"};
+    for (const std::string_view section : kSections) {
+        if (document.HasSection(section)) return true;
+    }
+    for (int n = 1; n <= kPathCount; ++n) {
+        if (document.HasSection(PathSection(n))) return true;
+    }
+    return false;
 }
 
 }  // namespace tidepane

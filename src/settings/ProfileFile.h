@@ -15,6 +15,8 @@ struct MotifDocument;
 class ProfileStore : public MotifStore {
 public:
     explicit ProfileStore(std::string fileName) : document_(std::move(fileName)) {}
+    // A store that writes a new profile over whatever the file holds, without reading it.
+    explicit ProfileStore(IniDocument document) : document_(std::move(document)) {}
 
     std::string Read(std::string_view section, std::string_view key,
                      std::string_view defaultText) const override;
@@ -35,5 +37,14 @@ private:
 // were; every [Path]n section is replaced whole. The file is written once, at the end; when
 // anything fails the file is as it was and the failure says why.
 Status SaveProfileFile(const MotifDocument& document, const std::string& fileName);
+
+// Writes the document as a new profile, replacing whatever the file holds without reading it
+// (so a FIFO or a device such as /dev/stdout takes the text as it is written).
+Status ExportProfileFile(const MotifDocument& document, const std::string& fileName);
+
+// True when the file is a profile: a file holding at least one of the sections the profile
+// readers know. Reading the file fails, with the reason, when it is no regular file or too
+// large for a profile.
+Result<bool> IsMotifProfile(const std::string& fileName);
 
 }  // namespace tidepane

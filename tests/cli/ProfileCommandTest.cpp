@@ -80,9 +80,9 @@ TEST_F(ProfileCommandTest, BadFilesFailWithAMessageAndLeaveTheRecord) {
         std::string message;
     } cases[] = {
         {{"import", PathOf("missing.mtp")}, "does not exist"},
-        {{"import", PathOf("folder.mtp")}, "cannot read"},
+        {{"import", PathOf("folder.mtp")}, "is not a file we can read"},
         {{"export", PathOf("no/such/folder/x.mtp")}, "No such file or directory"},
-        {{"export", PathOf("folder.mtp")}, "cannot read " + PathOf("folder.mtp")},
+        {{"export", PathOf("folder.mtp")}, PathOf("folder.mtp") + " is not a file"},
     };
     for (const auto& c : cases) {
         const testing::ToolRun outcome = Run(c.arguments);

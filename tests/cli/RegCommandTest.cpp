@@ -166,7 +166,7 @@ TEST_F(RegCommand, ImportWithErrorsNamesTheirLinesAndWritesNothing) {
 
     const auto missing = Run({"reg", "import", (home.root() / "missing.reg").string()});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("does not exist"), std::string::npos) << missing.err;
 }
 
 TEST_F(RegCommand, ExportOfAMissingKeyFails) {

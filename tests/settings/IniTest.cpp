@@ -193,7 +193,7 @@ TEST_F(IniTest, FailedWritesSayWhyAndLeaveTheFileAlone) {
     EXPECT_FALSE(fs::exists(PathOf("no")));
 
     EXPECT_EQ(WriteProfileString("S", "K", "new", home_.root().string()).reason(),
-              "cannot read " + home_.root().string()) << "a folder is never written over";
+              home_.root().string() + " is not a file we can read") << "a folder is never written over";
 }
 
 TEST_F(IniTest, GarbageReadsAsDefinedText) {
