@@ -95,20 +95,7 @@ void CurrentMotifRecordStore::WriteProgramValue(std::string_view name, std::stri
 }
 
 Status CurrentMotifRecordStore::Commit() {
-    // Everything is written first, so a store that refuses leaves the record as it was. The
-    // removed keys are then cleared of older values and written again.
-    Status written = pending_.Write();
-    if (written && !removedKeys_.empty()) {
-        std::vector<RegistryKeyListing> rewritten;
-        for (const std::string& keyPath : removedKeys_) {
-            // The plain deletion fails on a missing key, which is what a first write finds.
-            DeleteRegistryKey(keyPath);
-            for (const RegistryKeyListing& listing : pending_.Keys()) {
-                if (listing.keyPath == keyPath) rewritten.push_back(listing);
-            }
-        }
-        written = WriteRegistryTree(rewritten);
-    }
+    const Status written = ReplaceRegistryKeys(removedKeys_, pending_.Keys());
     removedKeys_.clear();
     pending_.Clear();
     return written;

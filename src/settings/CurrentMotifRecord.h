@@ -32,8 +32,9 @@ public:
 
     // A program value of the key "Settings".
     void WriteProgramValue(std::string_view name, std::string_view text);
-    // Writes every gathered value in one go and replaces the removed keys by what was
-    // gathered for them. Fails, with the record as it was, when the store refuses.
+    // Deletes the removed keys and writes every gathered value in one store transaction, so
+    // the record is wholly old or wholly new whatever happens meanwhile. Fails, with the
+    // record as it was, when the store refuses.
     Status Commit();
 
 private:

@@ -144,30 +144,54 @@ Status WriteRegistryValue(std::string_view keyPath, std::string_view valueName, 
     return WriteRegistryTree({{std::string(keyPath), {{std::string(valueName), std::string(text)}}}});
 }
 
-Status WriteRegistryTree(const std::vector<RegistryKeyListing>& keys) {
+Status WriteRegistryTree(const std::vector<RegistryKeyListing>& keys) { return ReplaceRegistryKeys({}, keys); }
+
+Status ReplaceRegistryKeys(const std::vector<std::string>& deletedKeys,
+                           const std::vector<RegistryKeyListing>& keys) {
+    std::vector<RegistryKeyPath> deletedPaths;
     std::vector<RegistryKeyPath> paths;
+    const auto parse = [](const std::string& keyPath, std::vector<RegistryKeyPath>& parsed) {
+        auto path = ParseRegistryKeyPath(keyPath);
+        if (path) parsed.push_back(std::move(*path));
+        return path.has_value();
+    };
+    for (const std::string& keyPath : deletedKeys) {
+        if (!parse(keyPath, deletedPaths)) return Failure{"unknown root key in \"" + keyPath + "\""};
+    }
     for (const auto& key : keys) {
-        auto path = ParseRegistryKeyPath(key.keyPath);
-        if (!path) return Failure{"unknown root key in \"" + key.keyPath + "\""};
-        paths.push_back(std::move(*path));
+        if (!parse(key.keyPath, paths)) return Failure{"unknown root key in \"" + key.keyPath + "\""};
     }
     const auto refused = [](const std::filesystem::path& file, const RegistryStore& store) {
         return Failure{"cannot write the settings store " + file.string() + ": " + store.LastError()};
     };
+    // One store per database, each opened once with its write lock held until the commit.
     std::map<std::filesystem::path, RegistryStore> stores;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::filesystem::path& file = paths[i].databaseFile;
+    const auto storeOf = [&stores](const std::filesystem::path& file) -> RegistryStore* {
         auto found = stores.find(file);
         if (found == stores.end()) {
             auto opened = RegistryStore::OpenForWriting(file);
-            if (!opened) return Failure{"cannot open the settings store " + file.string() + " for writing"};
+            if (!opened) return nullptr;
             found = stores.emplace(file, std::move(*opened)).first;
         }
-        auto& store = found->second;
-        const auto key = CreateKey(store, paths[i].keyNames);
-        if (!key) return refused(file, store);
+        return &found->second;
+    };
+    const auto cannotOpen = [](const std::filesystem::path& file) {
+        return Failure{"cannot open the settings store " + file.string() + " for writing"};
+    };
+    for (const RegistryKeyPath& path : deletedPaths) {
+        RegistryStore* store = storeOf(path.databaseFile);
+        if (store == nullptr) return cannotOpen(path.databaseFile);
+        if (const auto key = FindKey(*store, path.keyNames); key && !path.keyNames.empty()) store->DeleteKey(key->id);
+        if (store->failed()) return refused(path.databaseFile, *store);
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::filesystem::path& file = paths[i].databaseFile;
+        RegistryStore* store = storeOf(file);
+        if (store == nullptr) return cannotOpen(file);
+        const auto key = CreateKey(*store, paths[i].keyNames);
+        if (!key) return refused(file, *store);
         for (const auto& value : keys[i].values) {
-            if (!store.SetValue(*key, value.name, StoredText(value.text))) return refused(file, store);
+            if (!store->SetValue(*key, value.name, StoredText(value.text))) return refused(file, *store);
         }
     }
     for (auto& [file, store] : stores) {

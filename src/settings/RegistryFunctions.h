@@ -87,4 +87,11 @@ std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath);
 // than one WriteRegistryValue each.
 Status WriteRegistryTree(const std::vector<RegistryKeyListing>& keys);
 
+// Deletes the keys of deletedKeys (each as DeleteRegistryKey does; a missing key or one with
+// subkeys stays as it is), then writes keys as WriteRegistryTree does, all in the same
+// transaction per database: a reader, a killed writer or a store that refuses sees every
+// change or none.
+Status ReplaceRegistryKeys(const std::vector<std::string>& deletedKeys,
+                           const std::vector<RegistryKeyListing>& keys);
+
 }  // namespace tidepane
