@@ -91,7 +91,10 @@ SaverProgram::Outcome SaverProgram::RunScreenSaver() {
     if (!FindNoDisplayWindow(*displayLock_)) return Outcome::Ended;
     const RunModeSettings mode = ReadRunModeSettings();
     if (mode.applicationMode) {
-        MainForm& form = windows_.Add([&](MainForm& f) { f.PlaceApplicationWindow(mode.window); });
+        std::vector<QRect> monitors;
+        for (const Monitor& monitor : Monitors()) monitors.push_back(monitor.geometry);
+        const QRect place = KeepOnScreens(mode.window, monitors);
+        MainForm& form = windows_.Add([&](MainForm& f) { f.PlaceApplicationWindow(place); });
         ShowAndStart(form, ViewMode::Window);
     } else {
         windows_.CoverEveryScreen([this](MainForm& form) { ShowAndStart(form, ViewMode::FullScreen); });
