@@ -160,7 +160,24 @@ std::string ChangeExtension(std::string_view path, std::string_view extension) {
     return result;
 }
 
-std::string ProfilePathOf(std::string_view picturePath) { return ChangeExtension(picturePath, "mtp"); }
+std::string ProfilePathOf(std::string_view picturePath) {
+    std::string profile = ChangeExtension(picturePath, "mtp");
+    if (FileExists(profile)) return profile;
+    // The extension is matched without regard to case, as the original platform does: the
+    // profile of "Lake.JPG" may be "Lake.MTP". The first such file in listing order counts.
+    const std::size_t nameStart = profile.rfind('/') + 1;  // 0 without a "/"
+    const std::string_view wanted = std::string_view(profile).substr(nameStart);
+    const std::size_t baseLength = wanted.size() - 3;
+    const std::optional<std::vector<FolderEntry>> entries = ListEntries(profile.substr(0, nameStart) + "*.mtp");
+    if (!entries) return profile;
+    for (const FolderEntry& entry : *entries) {
+        if (!entry.isFolder && entry.name.size() == wanted.size() &&
+            std::string_view(entry.name).substr(0, baseLength) == wanted.substr(0, baseLength)) {
+            return profile.substr(0, nameStart) + entry.name;
+        }
+    }
+    return profile;
+}
 
 bool IsPictureExtension(std::string_view extension) {
     static constexpr std::string_view kPictureExtensions[] = {"png", "tif", "jpg", "bmp", "gif"};

@@ -32,7 +32,8 @@ std::string ExtensionOf(std::string_view path);
 // extension dot gets "." and the extension appended.
 std::string ChangeExtension(std::string_view path, std::string_view extension);
 
-// The profile that belongs to a picture: the picture path with the extension "mtp".
+// The profile that belongs to a picture: the picture path with the extension "mtp", or, when
+// that file is missing, an existing one whose extension is "mtp" in other letter cases.
 std::string ProfilePathOf(std::string_view picturePath);
 
 // True for the picture extensions a motif may have: png, tif, jpg, bmp, gif (any case).

@@ -59,6 +59,15 @@ TEST(FileFunctions, Extensions) {
     EXPECT_EQ(ChangeExtension("/m/Lake.mtp", "*"), "/m/Lake.*");
 }
 
+TEST_F(FileFunctionsTest, AProfileIsFoundWhateverTheCaseOfItsExtension) {
+    const std::string folder = Folder("motifs");
+    Touch(folder, {"UPPER.MTP", "Mixed.Mtp", "both.mtp", "both.MTP"});
+    EXPECT_EQ(ProfilePathOf(folder + "UPPER.JPG"), folder + "UPPER.MTP");
+    EXPECT_EQ(ProfilePathOf(folder + "Mixed.png"), folder + "Mixed.Mtp");
+    EXPECT_EQ(ProfilePathOf(folder + "both.gif"), folder + "both.mtp") << "the exact name first";
+    EXPECT_EQ(ProfilePathOf(folder + "upper.jpg"), folder + "upper.mtp") << "the base name is matched exactly";
+}
+
 TEST(FileFunctions, WildcardPatterns) {
     const struct {
         const char* name;

@@ -148,6 +148,33 @@ TEST_F(SceneSetup, SettingsOfTheCommandLineReplaceTheStoredOnes) {
     }
 }
 
+TEST_F(SceneSetup, SlideShowFindsMotifsWhateverTheirNamesAreMadeOf) {
+    const std::string folder = MotifFolder();
+    std::filesystem::create_directories(folder);
+    // In listing order. The profile extension matches in any case, and a name that is not
+    // UTF-8 (Latin-1 "été", as an older file system gives it) is used as its bytes.
+    const struct {
+        std::string picture;
+        std::string profile;
+        int rate;
+    } motifs[] = {{"UPPER.PNG", "UPPER.MTP", 12}, {"\xe9t\xe9.png", "\xe9t\xe9.mtp", 13}};
+    for (const auto& motif : motifs) {
+        std::filesystem::copy_file(prog.m_BackgroundImage, folder + motif.picture);
+        std::ofstream(folder + motif.profile) << "[Animation]\nFramerate=" << motif.rate << "\n";
+    }
+    prog.m_ChangeBackground = true;
+    prog.m_SortBackground = true;
+    engine = std::make_unique<Engine>(graphics, clock, random);
+    for (const auto& motif : motifs) {
+        if (&motif != motifs) engine->NextMotif();
+        engine->SizeCanvas(Width, Height);
+        engine->SetGlobalSettings(ViewMode::Window, &prog, nullptr, nullptr);
+        EXPECT_EQ(engine->values().BackgroundImage, folder + motif.picture);
+        EXPECT_EQ(engine->PictureStatus(), GdiplusStatus::Ok) << motif.picture;
+        EXPECT_EQ(engine->scene().FrameRate, motif.rate) << motif.profile;
+    }
+}
+
 TEST_F(SceneSetup, TextLinesGetTheirLengthFromTheFrameRate) {
     texts.m_Textline1.Text = "Hello";
     texts.m_TextSettings["0"].Duration = 0;
