@@ -2,41 +2,24 @@
 // file: reading gives some text no longer than the cut, text encoding round-trips, and a value
 // written into the file reads back.
 
-#include "settings/Ini.h"
 #include "base/TextFileEncoding.h"
+#include "fuzz/ScratchFile.h"
+#include "settings/Ini.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
-// The profile file of this fuzzer process, removed when the process ends.
-class ScratchProfile {
-public:
-    ScratchProfile()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("tidepane-ini-fuzz-" + std::to_string(::getpid()) + ".mtp"))
-                    .string()) {}
-    ~ScratchProfile() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
+// The profile file of this fuzzer process.
 const std::string& ProfilePath() {
-    static const ScratchProfile profile;
+    static const tidepane::fuzzing::ScratchFile profile("tidepane-ini-fuzz-");
     return profile.path();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "fuzz/ScratchFile.h"
 #include "settings/MotifLoading.h"
 #include "settings/SettingsMotive.h"
 #include "settings/SettingsMotiveText.h"
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -46,25 +46,9 @@ public:
     void DrawText(PixelArray&, int, int, const TextFont&, std::string_view, std::uint32_t, int, bool) override {}
 };
 
-// The profile file of this fuzzer process, removed when the process ends.
-class ScratchProfile {
-public:
-    ScratchProfile()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("tidepane-scene-fuzz-" + std::to_string(::getpid()) + ".mtp"))
-                    .string()) {}
-    ~ScratchProfile() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
+// The profile file of this fuzzer process.
 const std::string& ProfilePath() {
-    static const ScratchProfile profile;
+    static const tidepane::fuzzing::ScratchFile profile("tidepane-scene-fuzz-");
     return profile.path();
 }
 

@@ -4,6 +4,7 @@
 // import leaves the current motif as it was.
 
 #include "hostile/BoundedRun.h"
+#include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 #include "support/TestHome.h"
@@ -33,7 +34,6 @@ using testing::Limits;
 const std::string kTool = TIDEPANE_BINARY_DIR "/bin/tidepane";
 const std::string kSaver = TIDEPANE_BINARY_DIR "/bin/TidepaneSaver";
 const fs::path kPicture = fs::path(TIDEPANE_SOURCE_DIR) / "tests" / "data" / "pictures" / "two-colour.png";
-const std::string kProduct = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
 
 // Far more than either program needs on a small canvas, far less than any of the faults
 // asked for (16 GB for far-out points, 6 GB for a huge window, endless reads of a device).
@@ -112,14 +112,8 @@ protected:
             ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, name, value));
         }
     }
-    static std::string Record() {
-        std::string dump;
-        for (const RegistryKeyListing& key : ListRegistryTree(kProduct)) {
-            dump += key.keyPath + "\n";
-            for (const RegistryValue& value : key.values) dump += value.name + "=" + value.text + "\n";
-        }
-        return dump;
-    }
+    // The whole settings store as .reg text.
+    static std::string Record() { return FormatRegFile(ListRegistryTree(kProductKeyPath)); }
     int SceneSetups() const {
         std::ifstream trace(Path("trace.log"));
         int count = 0;

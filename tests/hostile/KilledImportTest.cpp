@@ -3,7 +3,9 @@
 // new one.
 
 #include "hostile/BoundedRun.h"
+#include "settings/RegFile.h"
 #include "settings/RegistryFunctions.h"
+#include "settings/SettingsProg.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,6 @@ namespace tidepane {
 namespace {
 
 const std::string kTool = TIDEPANE_BINARY_DIR "/bin/tidepane";
-const std::string kProduct = "HKEY_CURRENT_USER\\Software\\korvani\\tidepane";
 
 // Two motifs that differ in every part of the record: paths, effects and their own
 // settings, texts, snow, standard settings and frame rate.
@@ -51,14 +52,8 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
-    static std::string Record() {
-        std::string dump;
-        for (const RegistryKeyListing& key : ListRegistryTree(kProduct)) {
-            dump += key.keyPath + "\n";
-            for (const RegistryValue& value : key.values) dump += value.name + "=" + value.text + "\n";
-        }
-        return dump;
-    }
+    // The whole settings store as .reg text.
+    static std::string Record() { return FormatRegFile(ListRegistryTree(kProductKeyPath)); }
     static void Import(const std::string& profile) {
         const testing::BoundedRun run = testing::RunBounded(kTool, {"profile", "import", profile}, {});
         ASSERT_TRUE(run.Exited(0)) << testing::Describe(run);
