@@ -1,7 +1,5 @@
 #include "platform/media/QtMediaDevice.h"
 
-#include "base/RegularFile.h"
-
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -36,7 +34,8 @@ QtMediaDevice::~QtMediaDevice() { close(); }
 
 bool QtMediaDevice::open(const std::filesystem::path& file) {
     close();
-    if (!QCoreApplication::instance() || !CheckRegularFile(file.string())) return false;
+    std::error_code error;
+    if (!QCoreApplication::instance() || !std::filesystem::is_regular_file(file, error)) return false;
 
     output_ = std::make_unique<QAudioOutput>();
     player_ = std::make_unique<QMediaPlayer>();
