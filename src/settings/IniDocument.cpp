@@ -169,7 +169,7 @@ QString IniDocument::Text() const {
 
 const IniDocument::KeyIndex& IniDocument::KeysOf(const Section& section) const {
     if (!section.index) {
-        KeyIndex& index = section.index.emplace();
+        KeyIndex& index = section.index.emplace(KeyIndex{});
         for (std::size_t number = 1; number < section.lines.size(); ++number) {
             const QStringView line = section.lines[number];
             if (!Trimmed(line).isEmpty()) index.lastFilledLine = number;
