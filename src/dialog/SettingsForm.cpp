@@ -13,11 +13,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "dialog/BarrierPage.h"
 #include "dialog/ListBarIcons.h"
 #include "dialog/NewsPanel.h"
+#include "dialog/ParticlePages.h"
 #include "dialog/PathEditorPage.h"
 #include "dialog/Skins.h"
+#include "dialog/SnowPage.h"
+#include "dialog/TextPage.h"
 #include "dialog/UiText.h"
+#include "dialog/WavePage.h"
 #include "dialog/XPSlider.h"
 #include "music/Sound.h"
 #include "settings/CurrentMotifRecord.h"
@@ -42,15 +47,6 @@ constexpr double kScreenShare = 2.0 / 3.0;
 std::int16_t Int16Of(std::int32_t value) {
     return static_cast<std::int16_t>(
         std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-// A tab page the effect pages replace; it names what will be there.
-QWidget* MakePlaceholderPage(int tab) {
-    static const char* const names[] = {"WavePagePlaceholder",   "SnowPagePlaceholder",    "BubblePagePlaceholder",
-                                        "MysticPagePlaceholder", "BarrierPagePlaceholder", "TextPagePlaceholder"};
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(names[tab - SettingsForm::TabWaves]));
-    return page;
 }
 
 }  // namespace
@@ -84,10 +80,8 @@ void SettingsForm::BuildLayout(Http& http) {
     tabPages_[TabPathEditor] = pathEditor_;
     motifPages_[TabPathEditor] = pathEditor_;
     SSTab1.addTab(pathEditor_, QString());
-    for (int tab = TabWaves; tab < TabFurther; ++tab) {
-        tabPages_[tab] = MakePlaceholderPage(tab);
-        SSTab1.addTab(tabPages_[tab], QString());
-    }
+    BuildEffectPages();
+    for (int tab = TabWaves; tab < TabFurther; ++tab) SSTab1.addTab(tabPages_[tab], QString());
 
     // Tab 7: the list bar and the five property pages in one place, one shown at a time.
     auto* further = new QWidget;
@@ -173,6 +167,51 @@ void SettingsForm::BuildLayout(Http& http) {
     wavePreviewTimer_.setTimerType(Qt::PreciseTimer);
 }
 
+void SettingsForm::BuildEffectPages() {
+    const EffectPageHost host{SettingsMotiveAll, pathEditor_->Model(), IsLoading, prompts_};
+    wavePage_ = new WavePage(host);
+    snowPage_ = new SnowPage(host);
+    bubblePage_ = new BubblePage(host);
+    mysticPage_ = new MysticPage(host);
+    barrierPage_ = new BarrierPage(host);
+    const std::pair<int, EffectAreaPage*> effectPages[] = {
+        {TabWaves, wavePage_}, {TabSnow, snowPage_}, {TabBubbles, bubblePage_}, {TabMystic, mysticPage_}, {TabBarrier, barrierPage_}};
+    for (const auto& [tab, page] : effectPages) {
+        tabPages_[tab] = page;
+        motifPages_[tab] = page;
+        page->SetBackgroundSource([this](QSize size, bool quiet) { return PaintBackground(size, quiet).image; });
+        connect(page, &EffectAreaPage::livePreviewRequested, this, &SettingsForm::livePreviewRequested);
+        connect(page, &EffectAreaPage::currentPathChanged, pathEditor_, &PathEditorPage::Refresh);
+    }
+    wavePage_->FollowPreviewTimer(wavePreviewTimer_);
+
+    textPage_ = new TextPage({SettingsMotiveText, IsLoading, prompts_, [this] { return changePage_->RestartSec(); },
+                              [this](QSize canvas) { return PaintBackground(canvas, true).image; }});
+    tabPages_[TabText] = textPage_;
+    motifPages_[TabText] = textPage_;
+    connect(textPage_, &TextPage::livePreviewRequested, this, &SettingsForm::livePreviewRequested);
+    connect(this, &SettingsForm::RestartSecChanged, textPage_, &TextPage::RestartSecChanged);
+}
+
+EffectAreaPage* SettingsForm::EffectPage(int tab) const {
+    return tab >= TabWaves && tab <= TabBarrier ? static_cast<EffectAreaPage*>(tabPages_[tab]) : nullptr;
+}
+
+bool SettingsForm::AllAreas(std::string_view effect) const {
+    for (int tab = TabWaves; tab <= TabBarrier; ++tab) {
+        if (EffectPage(tab)->Effect() == effect) return EffectPage(tab)->AllAreas();
+    }
+    return true;
+}
+
+SnowSetting SettingsForm::SnowValues() const { return snowPage_->Values(); }
+
+void SettingsForm::SetSnowValues(const SnowSetting& snow) { snowPage_->SetValues(snow); }
+
+void SettingsForm::RefreshCurrentPage() {
+    if (EffectAreaPage* page = EffectPage(SSTab1.currentIndex())) page->AreaChanged();
+}
+
 void SettingsForm::BuildMenus() {
     QMenu* skinMenu = menuBar()->addMenu(QStringLiteral("Skin"));
     auto* skins = new QActionGroup(this);
@@ -244,6 +283,8 @@ void SettingsForm::ConnectPages() {
     connect(&SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         // The music page shows the information of a file typed in meanwhile.
         if (tab == TabFurther) musicPage_->DisplayMP3Info();
+        if (EffectAreaPage* page = EffectPage(tab)) page->EnterTab();
+        if (tab == TabText) textPage_->EnterTab();
         // Back on the path editor, a path is selected again.
         if (tab != TabPathEditor || pathEditor_->Model().CurrentPath() != -1) return;
         pathEditor_->Model().SetCurrentPath(0);
@@ -436,17 +477,6 @@ int SettingsForm::PathPointSizeTwips() const {
 
 void SettingsForm::SetWavePreviewInterval(int framerate) {
     wavePreviewTimer_.setInterval(1000 / std::max(1, framerate));
-}
-
-void SettingsForm::SetTabPage(int tab, QWidget* page, MotifPage* motifPage) {
-    if (tab < TabWaves || tab >= TabFurther || !page) return;
-    const QString caption = SSTab1.tabText(tab);
-    QWidget* placeholder = tabPages_[tab];
-    SSTab1.removeTab(tab);
-    SSTab1.insertTab(tab, page, caption);
-    if (placeholder != page) delete placeholder;
-    tabPages_[tab] = page;
-    motifPages_[tab] = motifPage;
 }
 
 QWidget* SettingsForm::TabPage(int tab) const {

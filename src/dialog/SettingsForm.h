@@ -4,8 +4,8 @@
 // the current-motif record when it opens, loads and saves profiles on request, and writes the
 // record on OK. Cancel and the close box write nothing; closing the window ends the program.
 //
-// Tab 0 holds the path editor; tabs 1 ... 6 (effect and text pages) are places the other parts
-// of the editor fill (SetTabPage); tab 7 holds the list bar with the five property pages. The
+// Tab 0 holds the path editor; tabs 1 ... 5 the effect pages, tab 6 the text page; tab 7 holds
+// the list bar with the five property pages. The
 // news panel sits on the right edge; its daily check starts two seconds after the window has
 // loaded, with its waiting overlay on the path editor.
 
@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "base/Result.h"
 #include "dialog/BackgroundPainter.h"
@@ -39,10 +40,18 @@
 #include "settings/SettingsMotiveText.h"
 #include "settings/SettingsProg.h"
 #include "settings/SkinPalettes.h"
+#include "settings/SnowSetting.h"
 
 namespace tidepane {
 
+class BarrierPage;
+class BubblePage;
+class EffectAreaPage;
+class MysticPage;
 class PathEditorPage;
+class SnowPage;
+class TextPage;
+class WavePage;
 class Http;
 class NewsPanel;
 class Sound;
@@ -103,10 +112,16 @@ public:
     // What OK or a profile save writes: the motif as the pages show it, with the program values.
     MotifDocument CurrentDocument() const;
 
-    // --- Places for the other parts of the editor
-    // Replaces the placeholder of tab 1 ... 6; the page is told about loaded motifs and asked
-    // for its part of the motif before anything is written.
-    void SetTabPage(int tab, QWidget* page, MotifPage* motifPage);
+    // --- The pages' state, as the live toolbox reads and gives it back
+    // Whether the effect's "Flächengruppe" / "Alle Flächen" box is on ("Ripple", "Bubble",
+    // "Smoke", "Delete").
+    bool AllAreas(std::string_view effect) const;
+    // The six snow sliders.
+    SnowSetting SnowValues() const;
+    void SetSnowValues(const SnowSetting& snow);
+    // The area-change handler of the effect page on the current tab.
+    void RefreshCurrentPage();
+
     QWidget* TabPage(int tab) const;
     // The container on the right edge that holds the news panel.
     QWidget& NewsPanelPlace();
@@ -122,6 +137,12 @@ public:
     // --- Controls, for the pages and for tests
     QTabWidget& Tabs() { return SSTab1; }
     PathEditorPage& PathEditor() { return *pathEditor_; }
+    WavePage& Waves() { return *wavePage_; }
+    SnowPage& Snow() { return *snowPage_; }
+    BubblePage& Bubbles() { return *bubblePage_; }
+    MysticPage& Mystic() { return *mysticPage_; }
+    BarrierPage& Barrier() { return *barrierPage_; }
+    TextPage& Texts() { return *textPage_; }
     QListWidget& ListBar() { return ListBarSettings; }
     SettingsMotive& MotivePage() { return *motivePage_; }
     SettingsGeneral& GeneralPage() { return *generalPage_; }
@@ -160,12 +181,17 @@ signals:
     void RestartSecChanged(int seconds);
     // After SetSkin: sliders outside the window's own pages take the colours from here.
     void SkinChanged(const SkinPalette& palette);
+    // "Live-Vorschau" on an effect or the text page: the live preview opens on this toolbox tab.
+    void livePreviewRequested(int tab);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLayout(Http& http);
+    void BuildEffectPages();
+    // The effect page of tabs 1 ... 5; null for the others.
+    EffectAreaPage* EffectPage(int tab) const;
     void BuildMenus();
     void ConnectPages();
     // The dialog loader: the current-motif record into the working copies and every control.
@@ -195,6 +221,12 @@ private:
     QPushButton CmdChooseBackgroundImage;
     QTabWidget SSTab1;
     PathEditorPage* pathEditor_ = nullptr;
+    WavePage* wavePage_ = nullptr;
+    SnowPage* snowPage_ = nullptr;
+    BubblePage* bubblePage_ = nullptr;
+    MysticPage* mysticPage_ = nullptr;
+    BarrierPage* barrierPage_ = nullptr;
+    TextPage* textPage_ = nullptr;
     std::array<QWidget*, kTabCount> tabPages_{};
     std::array<MotifPage*, kTabCount> motifPages_{};
     QListWidget ListBarSettings;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "dialog/EffectAreaPage.h"
 #include "dialog/ListBarIcons.h"
 #include "dialog/NewsPanel.h"
 #include "dialog/SettingsForm.h"
 #include "dialog/Skins.h"
+#include "dialog/TextPage.h"
 #include "dialog/StoredColor.h"
 #include "dialog/UiText.h"
 #include "dialog/XPSlider.h"
@@ -75,6 +77,8 @@ void SettingsForm::AddTooltips() {
     tooltips_.Add(CmdLoadPath, {85, 86, 87});
     tooltips_.Add(CmdSavePath, {88, 86, 87});
     tooltips_.Add(CmdSavePathDirect, {192});
+    for (int tab = TabWaves; tab <= TabBarrier; ++tab) EffectPage(tab)->AddTooltips(tooltips_);
+    textPage_->AddTooltips(tooltips_);
     motivePage_->AddTooltips();
     backgroundPage_->AddTooltips();
     changePage_->AddTooltips();

@@ -83,17 +83,21 @@ constexpr const SettingField<Record>& FieldOf(const std::array<SettingField<Reco
     throw std::logic_error("no row stores this member");
 }
 
-// Timing keys of [Text1] and [Text2]; a missing key leaves the reset value.
+// Timing keys of [Text1] and [Text2]; a missing key leaves the reset value. The text page's
+// four sliders take their range, design value and caption from here; the delay and the
+// duration are percent of the slide show's seconds.
 inline constexpr std::array<SettingField<clsTextSetting>, 9> kTextTimingFields{{
-    {"StartDelay", &clsTextSetting::StartDelay},
-    {"Duration", &clsTextSetting::Duration},
-    {"StartTransparency", &clsTextSetting::StartTransparency},
-    {"EndTransparency", &clsTextSetting::EndTransparency},
+    {.key = "StartDelay", .member = &clsTextSetting::StartDelay, .page = {0, 100}, .texts = {.caption = 244}},
+    {.key = "Duration", .member = &clsTextSetting::Duration, .design = 6, .page = {0, 100}, .texts = {.caption = 245}},
+    {.key = "StartTransparency", .member = &clsTextSetting::StartTransparency, .page = {0, 255},
+     .texts = {.caption = 241}},
+    {.key = "EndTransparency", .member = &clsTextSetting::EndTransparency, .design = 255, .page = {0, 255},
+     .texts = {.caption = 242}},
     {"StartX", &clsTextSetting::StartX},
     {"StartY", &clsTextSetting::StartY},
     {"EndX", &clsTextSetting::endX},
     {"EndY", &clsTextSetting::EndY},
-    {"AA", &clsTextSetting::AA},
+    {.key = "AA", .member = &clsTextSetting::AA, .design = 1, .texts = {.caption = 247}},
 }};
 
 // Which defaults a read applies to missing values.

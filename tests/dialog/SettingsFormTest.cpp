@@ -12,6 +12,7 @@
 
 #include "dialog/FileDialog.h"
 #include "dialog/StoredColor.h"
+#include "dialog/TextPage.h"
 #include "dialog/XPSlider.h"
 #include "music/Sound.h"
 #include "platform/QtHttp.h"
@@ -276,9 +277,7 @@ TEST_F(SettingsFormTest, TabOrderFollowsTheLayout) {
 }
 
 TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
-    auto* page = new QWidget;
-    auto* slider = new XPSlider(page);
-    form->SetTabPage(SettingsForm::TabWaves, page, nullptr);
+    XPSlider* slider = &form->Texts().Slider(3);
     for (std::int32_t skin = 0; skin < 5; ++skin) {
         form->SkinAction(skin).trigger();
         const SkinPalette palette = SkinPaletteOf(skin);
