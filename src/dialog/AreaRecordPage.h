@@ -4,6 +4,7 @@
 // areas in PathesSettings, which hold a record of this kind under the area's key.
 
 #include "dialog/EffectAreaPage.h"
+#include "dialog/LoadingScope.h"
 #include "dialog/ToolboxControls.h"
 
 namespace tidepane {
@@ -18,10 +19,16 @@ public:
     // The values the controls show.
     Record Values() const { return controls_.Values(); }
 
-    // A loaded motif: the group box from its own settings, the controls from its current area.
+    // A loaded motif: the group box from its own settings, the controls from its current area;
+    // a page on screen shows the new motif's areas at once.
     void ShowDocument(const MotifDocument&) override {
         ShowGroupStateOfMotif();
-        Loading([this] { ShowValues(); });
+        if (isVisible()) {
+            EnterTab();
+            return;
+        }
+        const LoadingScope loading(host_.isLoading);
+        ShowValues();
     }
     // The writers take the common setting from the working motif, which every change reaches
     // at once. It keeps a value the live toolbox set beyond the page's range, where the

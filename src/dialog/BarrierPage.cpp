@@ -2,12 +2,13 @@
 
 #include "dialog/PageSliders.h"
 #include "dialog/UiText.h"
+#include "effects/Scene.h"
 #include "settings/EffectParameters.h"
 
 namespace tidepane {
 
 namespace {
-const EffectPageKind kBarrierKind{.effect = "Delete", .frameCaption = 223, .groupCaption = 215, .groupTooltip = 218};
+const EffectPageKind kBarrierKind{.effect = AreaEffect::Delete, .frameCaption = 223, .groupCaption = 215, .groupTooltip = 218};
 
 struct BarrierGroup {
     int caption;

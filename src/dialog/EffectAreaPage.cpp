@@ -4,14 +4,16 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 
+#include "dialog/LoadingScope.h"
 #include "dialog/PathGeometry.h"
+#include "dialog/Twips.h"
 #include "dialog/UiText.h"
+#include "effects/Scene.h"
 
 namespace tidepane {
 
 namespace {
-// The designed tab: the picture and, beside it, the effect's frame.
-constexpr int kPictureWidthTwips = 4995;
+// The designed width of the effect's frame beside the picture.
 constexpr int kFrameWidthTwips = 2400;
 }  // namespace
 
@@ -25,7 +27,9 @@ EffectAreaPage::EffectAreaPage(const EffectPageHost& host, const EffectPageKind&
     areaSelector_.setRange(0, 0);
     areaSelector_.setPageStep(1);
     areaSelector_.hide();
+    // Snow has neither selector nor group box: its box stays hidden and out of the tab chain.
     groupBox_.setVisible(kind_.groupCaption != 0);
+    if (kind_.groupCaption == 0) groupBox_.setFocusPolicy(Qt::NoFocus);
 
     controls_ = new QVBoxLayout(&frame_);
     auto* column = new QWidget;
@@ -46,7 +50,7 @@ EffectAreaPage::EffectAreaPage(const EffectPageHost& host, const EffectPageKind&
     column->setAutoFillBackground(false);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, kPictureWidthTwips);
+    layout->addLayout(left, kPictureFrameWidthTwips);
     layout->addWidget(scroller, kFrameWidthTwips);
 
     connect(&areaSelector_, &QScrollBar::valueChanged, this, &EffectAreaPage::AreaChanged);
@@ -56,7 +60,7 @@ EffectAreaPage::EffectAreaPage(const EffectPageHost& host, const EffectPageKind&
 }
 
 void EffectAreaPage::EnterTab() {
-    const int areas = picture_.DoEffectTabShape(kind_.groupCaption == 0 || (kind_.effect == "Ripple" && AllAreas()));
+    const int areas = picture_.DoEffectTabShape(MarksAllAreas());
     if (kind_.groupCaption == 0) return;
     {
         const QSignalBlocker quiet(areaSelector_);
@@ -66,16 +70,25 @@ void EffectAreaPage::EnterTab() {
     AreaChanged();
 }
 
+// Snow marks all its areas; waves while their group box is on; the others only the current.
+bool EffectAreaPage::MarksAllAreas() const {
+    return kind_.groupCaption == 0 || (kind_.effect == AreaEffect::Ripple && AllAreas());
+}
+
 void EffectAreaPage::AreaChanged() {
     host_.paths.SetCurrentPath(AbsoluteIndex(host_.paths.Paths(), areaSelector_.value(), kind_.effect));
-    Loading([this] { ShowValues(); });
-    picture_.DoEffectTabShape(kind_.effect == "Ripple" && AllAreas());
+    {
+        const LoadingScope loading(host_.isLoading);
+        ShowValues();
+    }
+    picture_.DoEffectTabShape(MarksAllAreas());
     emit currentPathChanged();
 }
 
 void EffectAreaPage::ShowGroupStateOfMotif() {
     if (kind_.groupCaption == 0) return;
-    Loading([this] { groupBox_.setChecked(!HasOwnSettings()); });
+    const LoadingScope loading(host_.isLoading);
+    groupBox_.setChecked(!HasOwnSettings());
 }
 
 void EffectAreaPage::GroupBoxClicked(bool on) {

@@ -91,18 +91,10 @@ protected:
     void ShowGroupStateOfMotif();
     // The frame's layout, for the page's controls; the preview button follows them.
     QVBoxLayout& Controls() { return *controls_; }
-    // Runs fn with the window's loading flag set.
-    template <typename Fn>
-    void Loading(Fn fn) {
-        const bool was = host_.isLoading;
-        host_.isLoading = true;
-        fn();
-        host_.isLoading = was;
-    }
-
     EffectPageHost host_;
 
 private:
+    bool MarksAllAreas() const;
     void GroupBoxClicked(bool on);
     void PictureReleased(PicturePoint point);
     void RemoveOwnSettings();

@@ -2,16 +2,17 @@
 
 #include "dialog/PageSliders.h"
 #include "dialog/UiText.h"
+#include "effects/Scene.h"
 #include "settings/EffectParameters.h"
 
 namespace tidepane {
 
 namespace {
-const EffectPageKind kBubbleKind{.effect = "Bubble", .frameCaption = 207, .groupCaption = 215, .groupTooltip = 216,
+const EffectPageKind kBubbleKind{.effect = AreaEffect::Bubble, .frameCaption = 207, .groupCaption = 215, .groupTooltip = 216,
                                  .livePreviewTab = 2};
 // The name of the puff type's bar.
 constexpr int kPuffTypeText = 982;
-const EffectPageKind kMysticKind{.effect = "Smoke", .frameCaption = 226, .groupCaption = 215, .groupTooltip = 235,
+const EffectPageKind kMysticKind{.effect = AreaEffect::Smoke, .frameCaption = 226, .groupCaption = 215, .groupTooltip = 235,
                                  .livePreviewTab = 3};
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include "dialog/BarrierPage.h"
 #include "dialog/ListBarIcons.h"
+#include "dialog/LoadingScope.h"
 #include "dialog/NewsPanel.h"
 #include "dialog/ParticlePages.h"
 #include "dialog/PathEditorPage.h"
@@ -315,10 +316,8 @@ void SettingsForm::ConnectPages() {
     });
     connect(changePage_, &SettingsChange::RestartSecChange, this, [this] {
         // The text page shows its delay and duration in seconds of the slide show as well.
-        const bool wasLoading = IsLoading;
-        IsLoading = true;
+        const LoadingScope loading(IsLoading);
         emit RestartSecChanged(changePage_->RestartSec());
-        IsLoading = wasLoading;
     });
 }
 

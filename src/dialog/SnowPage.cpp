@@ -1,13 +1,15 @@
 #include "dialog/SnowPage.h"
 
+#include "dialog/LoadingScope.h"
 #include "dialog/PageSliders.h"
+#include "effects/Scene.h"
 #include "settings/EffectParameters.h"
 #include "settings/MotifDocument.h"
 
 namespace tidepane {
 
 namespace {
-const EffectPageKind kSnowKind{.effect = "Snow", .frameCaption = 172, .livePreviewTab = 1};
+const EffectPageKind kSnowKind{.effect = AreaEffect::Snow, .frameCaption = 172, .livePreviewTab = 1};
 }  // namespace
 
 SnowPage::SnowPage(const EffectPageHost& host, QWidget* parent) : EffectAreaPage(host, kSnowKind, parent) {
@@ -20,7 +22,10 @@ SnowPage::SnowPage(const EffectPageHost& host, QWidget* parent) : EffectAreaPage
 XPSlider& SnowPage::Slider(int index) { return sliders_[static_cast<std::size_t>(index)]->Slider(); }
 
 void SnowPage::SetValues(const SnowSetting& snow) {
-    Loading([&] { controls_.Show(snow); });
+    {
+        const LoadingScope loading(host_.isLoading);
+        controls_.Show(snow);
+    }
     host_.motive.m_Snow = Values();
 }
 
@@ -29,7 +34,8 @@ void SnowPage::Store() {
 }
 
 void SnowPage::ShowDocument(const MotifDocument& document) {
-    Loading([&] { controls_.Show(document.Snow); });
+    const LoadingScope loading(host_.isLoading);
+    controls_.Show(document.Snow);
 }
 
 void SnowPage::StoreDocument(MotifDocument& document) const { document.Snow = Values(); }

@@ -11,6 +11,7 @@
 #include "base/NumberConventions.h"
 #include "base/UserDecimal.h"
 #include "dialog/FontChooser.h"
+#include "dialog/LoadingScope.h"
 #include "dialog/PageSliders.h"
 #include "dialog/StoredColor.h"
 #include "dialog/Twips.h"
@@ -166,10 +167,10 @@ void TextPage::ChooseLine(int line) {
 }
 
 void TextPage::ShowSetting() {
-    const bool was = host_.isLoading;
-    host_.isLoading = true;
-    if (const clsTextSetting* setting = ChosenSetting()) controls_.Show(*setting);
-    host_.isLoading = was;
+    {
+        const LoadingScope loading(host_.isLoading);
+        if (const clsTextSetting* setting = ChosenSetting()) controls_.Show(*setting);
+    }
     UpdateSecondsLabels();
 }
 
@@ -263,13 +264,13 @@ void TextPage::UpdateSecondsLabels() {
 
 void TextPage::ShowDocument(const MotifDocument& document) {
     boxes_ = document.TextBoxes;
-    const bool was = host_.isLoading;
-    host_.isLoading = true;
-    for (int line = 0; line < 2; ++line) {
-        Textzeile[static_cast<std::size_t>(line)].setText(QString::fromStdString(boxes_[static_cast<std::size_t>(line)].Text));
-        ShowBoxFont(line);
+    {
+        const LoadingScope loading(host_.isLoading);
+        for (int line = 0; line < 2; ++line) {
+            Textzeile[static_cast<std::size_t>(line)].setText(QString::fromStdString(boxes_[static_cast<std::size_t>(line)].Text));
+            ShowBoxFont(line);
+        }
     }
-    host_.isLoading = was;
     if (ChosenLine() >= 0) ShowSetting();
     positions_.PreviewChanged();
 }

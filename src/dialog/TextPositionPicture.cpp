@@ -1,5 +1,6 @@
 #include "dialog/TextPositionPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,6 +37,7 @@ const QColor kEndColor(220, 0, 0);
 
 TextPositionPicture::TextPositionPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -133,6 +135,12 @@ void TextPositionPicture::paintEvent(QPaintEvent*) {
     painter.drawRect(MarkerRect(Start));
     painter.setBrush(kEndColor);
     painter.drawRect(MarkerRect(End));
+    if (hasFocus()) {
+        painter.setClipping(false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(picture.adjusted(1, 1, -1, -1));
+    }
 }
 
 void TextPositionPicture::mousePressEvent(QMouseEvent* event) {
@@ -148,9 +156,26 @@ void TextPositionPicture::mousePressEvent(QMouseEvent* event) {
 
 void TextPositionPicture::mouseMoveEvent(QMouseEvent* event) {
     if (dragged_ < 0 || !(event->buttons() & Qt::LeftButton)) return;
-    markers_[static_cast<std::size_t>(dragged_)] = DraggedMarker(ToPicture(event->position()));
+    MoveMarker(dragged_, ToPicture(event->position()));
+}
+
+void TextPositionPicture::MoveMarker(int marker, QPointF middle) {
+    markers_[static_cast<std::size_t>(marker)] = DraggedMarker(middle);
     update();
-    emit moved(dragged_);
+    emit moved(marker);
+}
+
+void TextPositionPicture::keyPressEvent(QKeyEvent* event) {
+    QPointF step;
+    switch (event->key()) {
+        case Qt::Key_Left: step = {-1, 0}; break;
+        case Qt::Key_Right: step = {1, 0}; break;
+        case Qt::Key_Up: step = {0, -1}; break;
+        case Qt::Key_Down: step = {0, 1}; break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    const Marker marker = event->modifiers() & Qt::ShiftModifier ? End : Start;
+    MoveMarker(marker, markers_[marker] + QPointF(kMarkerSize / 2, kMarkerSize / 2) + step);
 }
 
 void TextPositionPicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,7 +7,8 @@
 // picture with both lines drawn at their start and end points.
 //
 // Positions are kept in designed pixels; the widget draws them at whatever size it has and
-// maps the mouse back before the dragging rule sees it.
+// maps the mouse back before the dragging rule sees it. The arrow keys move the start marker
+// by a pixel, with Shift the end marker, within the same bounds as a drag.
 
 #include <QImage>
 #include <QPointF>
@@ -63,8 +64,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Puts the marker's middle at the point (designed pixels) within the drag's bounds.
+    void MoveMarker(int marker, QPointF middle);
     double Scale() const;  // widget pixels per designed pixel
     QPointF Origin() const;
     QPointF ToPicture(QPointF widgetPoint) const;

@@ -4,12 +4,13 @@
 
 #include "dialog/PageSliders.h"
 #include "dialog/UiText.h"
+#include "effects/Scene.h"
 #include "settings/EffectParameters.h"
 
 namespace tidepane {
 
 namespace {
-const EffectPageKind kWaveKind{.effect = "Ripple", .frameCaption = 9, .groupCaption = 171, .groupTooltip = 189,
+const EffectPageKind kWaveKind{.effect = AreaEffect::Ripple, .frameCaption = 9, .groupCaption = 171, .groupTooltip = 189,
                                .livePreviewTab = 0};
 const auto& kDirection = FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection);
 const auto& kSmoothing = FieldOf(kRippleParameters, &clsRippleSetting::WaveAsc);

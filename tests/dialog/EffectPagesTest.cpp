@@ -292,6 +292,13 @@ TEST_F(EffectPagesTest, DraggingAMarkerStoresTheChosenLinesPoint) {
     EXPECT_EQ(line2.EndY, 74) << "73.5 rounds to the even neighbour";
     EXPECT_EQ(line2.endX, 38);
     EXPECT_EQ(form->SettingsMotiveText.m_TextSettings.at("0").EndY, clsTextSetting{}.EndY) << "line 1 keeps its point";
+
+    // The arrow keys move the start marker, with Shift the end marker, within the same bounds.
+    for (int step = 0; step < 30; ++step) QTest::keyClick(&picture, Qt::Key_Down);
+    QTest::keyClick(&picture, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(picture.MarkerPosition(TextPositionPicture::Start).y(), 73.5);
+    EXPECT_EQ(line2.StartY, 74);
+    EXPECT_EQ(line2.endX, 37);
 }
 
 TEST_F(EffectPagesTest, ChoosingALineShowsItsSettingAndGrowsItsBox) {
