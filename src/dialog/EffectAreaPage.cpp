@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "dialog/LoadingScope.h"
@@ -15,6 +16,21 @@ namespace tidepane {
 namespace {
 // The designed width of the effect's frame beside the picture.
 constexpr int kFrameWidthTwips = 2400;
+
+// The column of controls scrolls only up and down: it is never narrower than its controls,
+// and it asks for its whole height, so the window opens without scrolling it where the
+// screen has the room.
+class ControlsScroller final : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override {
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
+                QScrollArea::minimumSizeHint().height()};
+    }
+    QSize sizeHint() const override {
+        const QSize column = widget()->sizeHint();
+        return {column.width() + verticalScrollBar()->sizeHint().width(), column.height()};
+    }
+};
 }  // namespace
 
 EffectAreaPage::EffectAreaPage(const EffectPageHost& host, const EffectPageKind& kind, QWidget* parent)
@@ -40,7 +56,7 @@ EffectAreaPage::EffectAreaPage(const EffectPageHost& host, const EffectPageKind&
     columnLayout->addWidget(&livePreview_);
     livePreview_.setVisible(kind_.livePreviewTab >= 0);
     // On a small screen the controls scroll rather than squeeze.
-    auto* scroller = new QScrollArea;
+    auto* scroller = new ControlsScroller;
     scroller->setWidget(column);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);

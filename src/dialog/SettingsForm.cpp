@@ -63,6 +63,7 @@ SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, Http& http, QWi
 
     LoadDialog();
     ChangeLanguage();
+    PlaceOnScreen();
     newsPanel_->Start();
     SetWavePreviewInterval(motivePage_->Framerate());
     wavePreviewTimer_.start();
@@ -153,7 +154,12 @@ void SettingsForm::BuildLayout(Http& http) {
     grid->setColumnStretch(1, kNewsPanelWidth);
     grid->setRowStretch(1, kTabHeight);
 
-    // About two thirds of the screen, in the designed proportions, in the middle of it.
+    wavePreviewTimer_.setTimerType(Qt::PreciseTimer);
+}
+
+// About two thirds of the screen, in the designed proportions, in the middle of it; taller
+// where the pages' controls need it and the screen has the room. Sized once the texts are in.
+void SettingsForm::PlaceOnScreen() {
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         int width = static_cast<int>(available.width() * kScreenShare);
@@ -162,10 +168,10 @@ void SettingsForm::BuildLayout(Http& http) {
             height = static_cast<int>(available.height() * kScreenShare);
             width = static_cast<int>(height * kWindowWidth / kWindowHeight);
         }
+        height = std::max(height, std::min(sizeHint().height(), available.height() * 9 / 10));
         resize(QSize(width, height).expandedTo(minimumSizeHint()));
         move(available.center() - rect().center());
     }
-    wavePreviewTimer_.setTimerType(Qt::PreciseTimer);
 }
 
 void SettingsForm::BuildEffectPages() {

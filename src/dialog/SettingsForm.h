@@ -190,6 +190,7 @@ protected:
 private:
     void BuildLayout(Http& http);
     void BuildEffectPages();
+    void PlaceOnScreen();
     // The effect page of tabs 1 ... 5; null for the others.
     EffectAreaPage* EffectPage(int tab) const;
     void BuildMenus();
