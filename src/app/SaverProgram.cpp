@@ -2,6 +2,7 @@
 
 #include "app/EngineAnimation.h"
 #include "app/ForeignWindow.h"
+#include "app/LivePreviewDisplay.h"
 #include "app/MainForm.h"
 #include "app/PreviewWindow.h"
 #include "app/RunModeSettings.h"
@@ -35,13 +36,16 @@ SaverProgram::SaverProgram()
 
 SaverProgram::SaverProgram(DisplayWindows::AnimationFactory animations, std::unique_ptr<Sound> sound,
                            const std::string& lockFolder)
-    : sound_(std::move(sound)),
+    : animations_(std::move(animations)),
+      sound_(std::move(sound)),
       displayLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kDisplayWindowTitle))),
       musicLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kMusicLockName))),
-      windows_(std::move(animations), *sound_) {}
+      windows_(animations_, *sound_) {}
 
 SaverProgram::~SaverProgram() {
     // The windows go before the music they use.
+    livePreview_.reset();
+    livePreviewDisplay_.reset();
     settings_.reset();
     preview_.reset();
 }
@@ -130,6 +134,9 @@ SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
     prompts_ = std::make_unique<QtDialogPrompts>();
     http_ = std::make_unique<QtHttp>();
     settings_ = std::make_unique<SettingsForm>(*sound_, *prompts_, *http_);
+    previewAnimation_ = animations_();
+    livePreviewDisplay_ = std::make_unique<LivePreviewDisplay>(*previewAnimation_, *sound_);
+    livePreview_ = std::make_unique<LivePreview>(*settings_, *livePreviewDisplay_);
     // The window stays above the host's dialog that asked for it, when that window exists.
     const auto ownerWindow = static_cast<std::uint32_t>(ownerId);
     if (ownerId > 0 && XConnection().WindowSize(ownerWindow)) {

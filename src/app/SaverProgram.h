@@ -19,6 +19,8 @@ namespace tidepane {
 class DialogPrompts;
 class ForeignWindowWatcher;
 class Http;
+class LivePreview;
+class LivePreviewDisplay;
 class MainForm;
 class SettingsForm;
 class Sound;
@@ -64,6 +66,7 @@ private:
     bool MayPlayMusic(const MainForm& form);
 
     PicturesOnScreens pictures_;
+    DisplayWindows::AnimationFactory animations_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<UserLock> displayLock_;
     std::unique_ptr<UserLock> musicLock_;
@@ -73,6 +76,10 @@ private:
     std::unique_ptr<DialogPrompts> prompts_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<SettingsForm> settings_;
+    // The settings window's live preview, the display window it runs in and its animation.
+    std::unique_ptr<Animation> previewAnimation_;
+    std::unique_ptr<LivePreviewDisplay> livePreviewDisplay_;
+    std::unique_ptr<LivePreview> livePreview_;
     std::unique_ptr<QWindow> settingsOwner_;  // the host's dialog the settings window stays above
 };
 

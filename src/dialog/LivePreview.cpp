@@ -4,8 +4,19 @@
 
 namespace tidepane {
 
-LivePreview::LivePreview(SettingsForm& form, ToolboxHost& host, PreviewDisplay& display)
-    : form_(form), host_(host), display_(display) {}
+clsSettingsMotive& SettingsFormHost::Motive() { return form_.SettingsMotiveAll; }
+bool SettingsFormHost::AllAreas(std::string_view effect) const { return form_.AllAreas(effect); }
+int SettingsFormHost::Framerate() const { return form_.MotivePage().Framerate(); }
+void SettingsFormHost::SetFramerate(int framerate) { form_.MotivePage().SetFramerate(framerate); }
+SnowSetting SettingsFormHost::SnowValues() const { return form_.SnowValues(); }
+void SettingsFormHost::SetSnowValues(const SnowSetting& snow) { form_.SetSnowValues(snow); }
+std::int32_t SettingsFormHost::Skin() const { return form_.Skin(); }
+void SettingsFormHost::RefreshCurrentPage() { form_.RefreshCurrentPage(); }
+
+LivePreview::LivePreview(SettingsForm& form, PreviewDisplay& display)
+    : form_(form), host_(form), display_(display) {
+    connect(&form_, &SettingsForm::livePreviewRequested, this, &LivePreview::Start);
+}
 
 LivePreview::~LivePreview() {
     if (running_) display_.End();

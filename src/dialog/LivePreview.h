@@ -31,9 +31,28 @@ public:
                        clssettingsMotiveText& texts, std::function<void()> ended) = 0;
 };
 
+// The settings window as the toolbox reads and writes it: its working motif, the effect
+// pages' group boxes and snow sliders, the motif page's frame rate.
+class SettingsFormHost final : public ToolboxHost {
+public:
+    explicit SettingsFormHost(SettingsForm& form) : form_(form) {}
+    clsSettingsMotive& Motive() override;
+    bool AllAreas(std::string_view effect) const override;
+    int Framerate() const override;
+    void SetFramerate(int framerate) override;
+    SnowSetting SnowValues() const override;
+    void SetSnowValues(const SnowSetting& snow) override;
+    std::int32_t Skin() const override;
+    void RefreshCurrentPage() override;
+
+private:
+    SettingsForm& form_;
+};
+
 class LivePreview final : public QObject {
 public:
-    LivePreview(SettingsForm& form, ToolboxHost& host, PreviewDisplay& display);
+    // Starts on the form's "Live-Vorschau" buttons.
+    LivePreview(SettingsForm& form, PreviewDisplay& display);
     ~LivePreview() override;
 
     // CmdPreview with index tab: the preview starts with the toolbox on that tab.
@@ -46,7 +65,7 @@ private:
     void Ended();
 
     SettingsForm& form_;
-    ToolboxHost& host_;
+    SettingsFormHost host_;
     PreviewDisplay& display_;
     std::unique_ptr<frmToolbox> toolbox_;
     bool running_ = false;

@@ -128,6 +128,8 @@ void frmToolbox::BuildLayout() {
     SSTab1.addTab(BuildBubbleTab(), QString());
     SSTab1.addTab(BuildSmokeTab(), QString());
     SSTab1.addTab(BuildTextTab(), QString());
+    // All five tabs in view: the toolbox is as wide as its tab captions.
+    SSTab1.setUsesScrollButtons(false);
     connect(&SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == TabWaves) AdjustRippleSettings();
         if (tab == TabBubbles) AdjustBubbleSettings();

@@ -5,6 +5,7 @@
 #include "app/EngineAnimation.h"
 #include "app/LivePreviewDisplay.h"
 #include "dialog/LivePreview.h"
+#include "dialog/ParticlePages.h"
 #include "dialog/SettingsForm.h"
 #include "dialog/FakePrompts.h"
 #include "engine/Engine.h"
@@ -21,23 +22,6 @@
 namespace tidepane {
 namespace {
 
-// The settings window's values as the toolbox reads them, all areas grouped.
-class FormHost final : public ToolboxHost {
-public:
-    explicit FormHost(SettingsForm& form) : form_(form) {}
-    clsSettingsMotive& Motive() override { return form_.SettingsMotiveAll; }
-    bool AllAreas(std::string_view) const override { return true; }
-    int Framerate() const override { return form_.MotivePage().Framerate(); }
-    void SetFramerate(int framerate) override { form_.MotivePage().SetFramerate(framerate); }
-    SnowSetting SnowValues() const override { return form_.SettingsMotiveAll.m_Snow; }
-    void SetSnowValues(const SnowSetting&) override {}
-    std::int32_t Skin() const override { return form_.Skin(); }
-    void RefreshCurrentPage() override {}
-
-private:
-    SettingsForm& form_;
-};
-
 template <typename AnimationKind>
 class LivePreviewTest : public ::testing::Test {
 protected:
@@ -49,9 +33,8 @@ protected:
     QtHttp http;
     AnimationKind animation;
     std::unique_ptr<SettingsForm> form = std::make_unique<SettingsForm>(sound, prompts, http);
-    FormHost host{*form};
     LivePreviewDisplay display{animation, sound};
-    LivePreview preview{*form, host, display};
+    LivePreview preview{*form, display};
 };
 
 using LivePreviewGlueTest = LivePreviewTest<testing::FakeAnimation>;
@@ -59,7 +42,7 @@ using LivePreviewEngineTest = LivePreviewTest<EngineAnimation>;
 
 TEST_F(LivePreviewGlueTest, StartsFullScreenWithTheWindowsSettingsAndCancelBringsTheWindowBack) {
     form->show();
-    preview.Start(frmToolbox::TabBubbles);
+    form->Bubbles().LivePreviewButton().click();
 
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->WavePreviewTimer().isActive());
@@ -124,6 +107,37 @@ TEST_F(LivePreviewEngineTest, TheToolboxChangesTheRunningSceneAndEachPreviewStar
     EXPECT_EQ(engine.scene().Bubbles[0].BubbleCount, 200);
     preview.Toolbox()->CancelButton().click();
     EXPECT_TRUE(SettingsWindowBack());
+}
+
+TEST_F(LivePreviewEngineTest, TheToolboxReadsTheWindowsPagesAndOkGivesItsValuesBackToThem) {
+    form->SettingsMotiveAll.m_PathPoints[0].Effect = "Bubble";
+    form->SettingsMotiveAll.m_PathPoints[0].SetPathPointString("100,100;900,100;900,800");
+    form->SettingsMotiveAll.m_PathPoints[2].Effect = "Bubble";
+    form->SettingsMotiveAll.m_PathPoints[2].SetPathPointString("1500,100;2500,100;2500,800");
+    form->Bubbles().GroupBox().setChecked(false);
+    SnowSetting snow = form->SnowValues();
+    snow.Count = 3000;
+    form->SetSnowValues(snow);
+    form->MotivePage().SetFramerate(30);
+
+    form->Bubbles().LivePreviewButton().click();
+    display.Form()->AnimationTimer_Timer();
+    frmToolbox& toolbox = *preview.Toolbox();
+    EXPECT_TRUE(toolbox.AreaSelector(frmToolbox::TabBubbles).IsOffered()) << "the page's group box is off";
+    EXPECT_EQ(toolbox.SnowSlider(0).Value(), 3000);
+    EXPECT_EQ(toolbox.FramerateSlider().Value(), 30);
+    toolbox.AreaSelector(frmToolbox::TabBubbles).Selector().setValue(1);  // path 3
+    toolbox.BubbleSlider(0).SetValue(222);
+    toolbox.SnowSlider(0).SetValue(4000);
+    toolbox.FramerateSlider().SetValue(40);
+    EXPECT_EQ(form->SnowValues().Count, 3000) << "the pages change only on OK";
+
+    toolbox.OKButton().click();
+    EXPECT_TRUE(SettingsWindowBack());
+    EXPECT_EQ(form->SnowValues().Count, 4000);
+    EXPECT_EQ(form->MotivePage().Framerate(), 40);
+    ASSERT_EQ(form->SettingsMotiveAll.m_PathesSettings.size(), 1u);
+    EXPECT_EQ(std::get<clsBubbleSetting>(form->SettingsMotiveAll.m_PathesSettings.at(AreaKey(3))).BubbleCount, 222);
 }
 
 }  // namespace

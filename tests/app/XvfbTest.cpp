@@ -4,9 +4,11 @@
 #include "app/SingleInstance.h"
 #include "settings/FirstRunSetup.h"
 #include "settings/RegFile.h"
+#include "settings/FirstRunSetup.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 #include "support/TestHome.h"
+#include "AccessibilityDriver.h"
 #include "XvfbSession.h"
 
 #include <QDir>
@@ -284,6 +286,81 @@ TEST_F(XvfbTest, WindowIdsThatDoNotExistAreReported) {
         EXPECT_EQ(saver.exitCode(), 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(saver.readAllStandardError().contains("no X11 window")) << arguments.join(' ').toStdString();
     }
+}
+
+// The live preview from the settings window's wave tab: "Live-Vorschau" pressed, the
+// toolbox is up; the script reports where it is and waits for the go file; then it presses
+// the toolbox's OK, sees the settings window again and closes it with "Abbrechen".
+constexpr const char* kLivePreviewDriver = R"PY(
+wait_for(named("page tab", "Welle"), "wave tab").queryAction().doAction(0)
+wait_for(showing(named("push button", "Live-Vorschau")), "Live-Vorschau button").queryAction().doAction(0)
+toolbox = wait_for(showing(lambda node: node.getRoleName() != "push button" and node.name == "Live-Vorschau"),
+                   "toolbox")
+settings_window = lambda node: node.getRoleName() == "frame" and "Einstellungen" in node.name
+settings = wait_for(settings_window, "settings window")
+print("settings window showing:", settings.getState().contains(pyatspi.STATE_SHOWING))
+box = toolbox.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+print("toolbox at %d %d %d %d" % (box.x, box.y, box.width, box.height), flush=True)
+for _ in range(600):
+    if os.path.exists(GO):
+        break
+    time.sleep(0.1)
+wait_for(named("push button", "OK"), "toolbox OK", within=toolbox).queryAction().doAction(0)
+settings = wait_for(showing(settings_window), "settings window back")
+print("settings window back")
+wait_for(named("push button", "Abbrechen"), "Abbrechen", within=settings).queryAction().doAction(0)
+)PY";
+
+TEST_F(XvfbTest, LivePreviewShowsTheToolboxOverTheRunningMotifAndOkBringsTheSettingsWindowBack) {
+    if (!testing::HasAccessibilityBus()) GTEST_SKIP() << "at-spi2-core, dbus or python3-pyatspi is missing";
+    // A user who has had the first start, reads German and wants no tip of the day.
+    FirstRunSetup();
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", "1"));
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "0"));
+    const fs::path go = home.root() / "screenshots-taken";
+    QProcess bus;
+    testing::StartDriven(bus, Environment(), home.root(), kProgram, QStringLiteral("/c"),
+                         "import os\nGO = '" + go.string() + "'\n" + kLivePreviewDriver);
+    const auto output = [&] { return bus.readAll().toStdString(); };
+    std::string said;
+    QRect toolbox;
+    testing::WaitFor(
+        [&] {
+            bus.waitForReadyRead(100);
+            said += output();
+            const auto at = said.find("toolbox at ");
+            if (at == std::string::npos || said.find('\n', at) == std::string::npos) return bus.state() == QProcess::NotRunning;
+            int x = 0, y = 0, w = 0, h = 0;
+            std::istringstream(said.substr(at + 11)) >> x >> y >> w >> h;
+            toolbox = QRect(x, y, w, h);
+            return true;
+        },
+        90s);
+    ASSERT_TRUE(toolbox.isValid()) << said;
+    EXPECT_NE(said.find("settings window showing: False"), std::string::npos) << said;
+
+    QThread::msleep(1000);  // the first frames are on the screen
+    const QImage first = session->Screenshot();
+    QThread::msleep(700);
+    const QImage later = session->Screenshot();
+    std::ofstream(go).put('\n');
+    Keep(first, QStringLiteral("live-preview-1"));
+    ASSERT_FALSE(first.isNull());
+    // The running motif fills the screen beside the toolbox, its waves moving; the toolbox
+    // stands out from the picture under it.
+    const QImage motif = SampleMotifAt(first.size());
+    const QRect beside(toolbox.right() + 1, 0, first.width() - toolbox.right() - 1, first.height());
+    ASSERT_GT(beside.width(), 100) << "toolbox at " << toolbox.x() << " width " << toolbox.width();
+    EXPECT_LT(MeanDifference(first.copy(beside), motif.copy(beside)), 20.0);
+    ExpectMovingWaves(first.copy(beside), later.copy(beside), "live preview");
+    EXPECT_GT(MeanDifference(first.copy(toolbox), motif.copy(toolbox)), 20.0);
+
+    const bool finished = bus.waitForFinished(60000);
+    said += output();
+    if (!finished) bus.kill();
+    ASSERT_TRUE(finished) << said;
+    EXPECT_NE(said.find("settings window back"), std::string::npos) << said;
+    EXPECT_EQ(bus.exitCode(), 0) << said;
 }
 
 // Full screen on a server with two monitors: every monitor shows the motif, animated, and
