@@ -11,6 +11,15 @@
 
 namespace tidepane {
 
+namespace {
+
+std::string MonitorText(const QRect& g) {
+    return "Monitor " + std::to_string(g.width()) + " x " + std::to_string(g.height()) + " at " +
+           std::to_string(g.x()) + ", " + std::to_string(g.y());
+}
+
+}  // namespace
+
 DisplayWindows::DisplayWindows(AnimationFactory animations, Sound& sound)
     : animations_(std::move(animations)), sound_(sound) {}
 
@@ -32,41 +41,71 @@ MainForm& DisplayWindows::Add(const std::function<void(MainForm&)>& prepare) {
 
 void DisplayWindows::CoverEveryScreen(Starter start) {
     startFullScreen_ = std::move(start);
-    // The primary screen first: its window is the one a single-screen run has.
-    std::vector<Monitor> monitors = Monitors();
-    std::stable_partition(monitors.begin(), monitors.end(),
-                          [](const Monitor& m) { return m.screen == QGuiApplication::primaryScreen(); });
-    for (const Monitor& monitor : monitors) AddMonitor(monitor);
+    FollowMonitors();
+    for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
     QObject::connect(qApp, &QGuiApplication::screenAdded, &screenWatch_, [this](QScreen* screen) {
-        for (const Monitor& monitor : Monitors()) {
-            if (monitor.screen == screen) AddMonitor(monitor);
-        }
+        WatchScreen(screen);
+        FollowMonitorsLater();
     });
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, &screenWatch_,
-                     [this](QScreen* screen) { RemoveScreen(screen); });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &screenWatch_, [this] { FollowMonitorsLater(); });
+}
+
+void DisplayWindows::WatchScreen(QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, &screenWatch_, [this] { FollowMonitorsLater(); });
+}
+
+void DisplayWindows::FollowMonitorsLater() {
+    // Qt tells of a screen change while it updates its list of screens: follow the monitors
+    // once that is done, never from inside it.
+    QMetaObject::invokeMethod(&screenWatch_, [this] { FollowMonitors(); }, Qt::QueuedConnection);
+}
+
+void DisplayWindows::FollowMonitors() {
+    if (following_) {
+        followAgain_ = true;
+        return;
+    }
+    following_ = true;
+    do {
+        followAgain_ = false;
+        // The primary screen first: its window is the one a single-screen run has.
+        std::vector<Monitor> monitors = Monitors();
+        std::stable_partition(monitors.begin(), monitors.end(),
+                              [](const Monitor& m) { return m.screen == QGuiApplication::primaryScreen(); });
+        const auto shows = [](const MainForm& form, const Monitor& monitor) {
+            return form.FullScreenOn() == monitor.screen && form.FullScreenMonitor() == monitor.geometry;
+        };
+        for (const Monitor& monitor : monitors) {
+            // Starting a window lets events run, which may have taken this screen away.
+            if (ended_ || monitor.geometry.isEmpty() || !QGuiApplication::screens().contains(monitor.screen)) continue;
+            const bool covered = std::any_of(displays_.begin(), displays_.end(),
+                                             [&](const Display& d) { return shows(*d.form, monitor); });
+            if (!covered) AddMonitor(monitor);
+        }
+        // Windows whose monitor went are not closed (which would end the others) but destroyed;
+        // a window that is left takes the keyboard, which may have gone with them.
+        bool removed = false;
+        for (auto display = displays_.begin(); !ended_ && display != displays_.end() && displays_.size() > 1;) {
+            const bool shown = std::any_of(monitors.begin(), monitors.end(),
+                                           [&](const Monitor& m) { return shows(*display->form, m); });
+            if (shown) {
+                ++display;
+                continue;
+            }
+            Trace(MonitorText(display->form->FullScreenMonitor()) + " gone");
+            display->form.reset();
+            display = displays_.erase(display);
+            removed = true;
+        }
+        if (removed) displays_.front().form->activateWindow();
+    } while (followAgain_ && !ended_);
+    following_ = false;
 }
 
 void DisplayWindows::AddMonitor(const Monitor& monitor) {
-    if (ended_) return;
-    const QRect& g = monitor.geometry;
-    Trace("Monitor " + std::to_string(g.width()) + " x " + std::to_string(g.height()) + " at " +
-          std::to_string(g.x()) + ", " + std::to_string(g.y()) + " on screen " + monitor.screen->name().toStdString());
+    Trace(MonitorText(monitor.geometry) + " on screen " + monitor.screen->name().toStdString());
     MainForm& form = Add([&monitor](MainForm& f) { f.PlaceFullScreen(monitor.screen, monitor.geometry); });
     startFullScreen_(form);
-}
-
-void DisplayWindows::RemoveScreen(QScreen* screen) {
-    // Only the screen's windows go: they are not closed (which would end the others) but
-    // destroyed. The last window stays: the system moves it to whatever screen is left.
-    for (auto display = displays_.begin(); display != displays_.end() && displays_.size() > 1;) {
-        if (display->form->FullScreenOn() != screen) {
-            ++display;
-            continue;
-        }
-        Trace("Screen " + screen->name().toStdString() + " gone");
-        display->form.reset();
-        display = displays_.erase(display);
-    }
 }
 
 void DisplayWindows::Closed(const MainForm& form) {

@@ -1,9 +1,9 @@
 #pragma once
 // The display windows of one run, each with an animation of its own. In full screen every
-// monitor gets a window at its size, and screens that appear or go while the screen saver
+// monitor gets a window at its size, and monitors that appear or go while the screen saver
 // runs are followed; the application window and a hosted run have one window. Input that
 // ends one window ends them all: whatever closes a window closes the others, except a
-// screen that goes, which takes only its own window with it.
+// monitor that goes, which takes only its own window with it.
 
 #include <QObject>
 
@@ -37,8 +37,8 @@ public:
 
     // A new window with its own animation; `prepare` runs on it before it starts.
     MainForm& Add(const std::function<void(MainForm&)>& prepare);
-    // One full-screen window on every monitor, started by `start`; from now on a new screen
-    // gets windows too and a screen that goes takes its windows along.
+    // One full-screen window on every monitor, started by `start`; from now on a new monitor
+    // gets a window too and a monitor that goes takes its window along.
     void CoverEveryScreen(Starter start);
     void CloseAll();
 
@@ -51,8 +51,13 @@ private:
         std::unique_ptr<MainForm> form;
     };
 
+    // Gives every monitor a window and takes the windows of monitors that went (the last
+    // window stays: the system moves it to whatever screen is left).
+    void FollowMonitors();
+    void FollowMonitorsLater();
+    // Follows the monitors when the screen changes its size or place.
+    void WatchScreen(QScreen* screen);
     void AddMonitor(const Monitor& monitor);
-    void RemoveScreen(QScreen* screen);
     void Closed(const MainForm& form);
 
     AnimationFactory animations_;
@@ -61,7 +66,9 @@ private:
     std::vector<Display> displays_;
     Starter startFullScreen_;
     QObject screenWatch_;  // holds the connections to the screens' comings and goings
-    bool ended_ = false;  // a window closed: the others follow, and no new screen gets one
+    bool following_ = false;     // FollowMonitors runs (a window's start lets events run)
+    bool followAgain_ = false;   // the screens changed meanwhile
+    bool ended_ = false;  // a window closed: the others follow, and no new monitor gets one
 };
 
 }  // namespace tidepane

@@ -94,7 +94,9 @@ public:
     const QPushButton& FpsCaption() const { return FPS; }
     frmFade& Cover() { return cover_; }
     QSize CanvasSize() const;
+    // The screen and the monitor (in that screen's logical coordinates) a full-screen window covers.
     QScreen* FullScreenOn() const { return fullScreen_.data(); }
+    const QRect& FullScreenMonitor() const { return monitor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

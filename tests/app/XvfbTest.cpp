@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -433,6 +434,56 @@ TEST_F(XineramaTest, EachMonitorShowsTheMotifAndAKeyEndsAll) {
     ExpectTheMotifOnEveryMonitor({{0, QRect(0, 0, 640, 480)}, {0, QRect(640, 0, 480, 360)}}, "xinerama");
     EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
     ExpectTheProgramEnds();
+}
+
+// Monitors that come and go while the screen saver runs (RandR monitors on one Xvfb screen):
+// a new monitor gets a window of its own, a monitor that goes takes its window along.
+class MonitorChangesTest : public XvfbTest {
+protected:
+    std::unique_ptr<testing::XvfbSession> StartServer() override {
+        return std::make_unique<testing::XvfbSession>(1280, 480);
+    }
+
+    int Xrandr(const QStringList& arguments) { return session->Run(QStringLiteral("xrandr"), arguments); }
+
+    // Waits until every part of the screen is close to its expected picture.
+    bool WaitForParts(const std::vector<std::pair<QRect, QImage>>& parts) {
+        return testing::WaitFor(
+            [&] {
+                const QImage shot = session->Screenshot();
+                return !shot.isNull() && std::all_of(parts.begin(), parts.end(), [&](const auto& part) {
+                    return MeanDifference(shot.copy(part.first), part.second) < 20.0;
+                });
+            },
+            30s);
+    }
+};
+
+TEST_F(MonitorChangesTest, WindowsFollowMonitorsThatComeAndGo) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) GTEST_SKIP() << "xrandr is missing";
+    Launch(saver, {QStringLiteral("/s")}, Environment());
+    ASSERT_TRUE(WaitForParts({{QRect(0, 0, 1280, 480), SampleMotifAt(QSize(1280, 480))}}));
+
+    // The screen becomes two monitors side by side: each shows the whole motif.
+    ASSERT_EQ(Xrandr({"--setmonitor", "LEFT", "640/170x480/127+0+0", "screen"}), 0);
+    ASSERT_EQ(Xrandr({"--setmonitor", "RIGHT", "640/170x480/127+640+0", "none"}), 0);
+    const QImage half = SampleMotifAt(QSize(640, 480));
+    EXPECT_TRUE(WaitForParts({{QRect(0, 0, 640, 480), half}, {QRect(640, 0, 640, 480), half}}))
+        << "a window for each new monitor";
+    Keep(session->Screenshot(), QStringLiteral("monitors-added"));
+
+    // The right one goes: its window with it, the left one runs on.
+    ASSERT_EQ(Xrandr({"--delmonitor", "RIGHT"}), 0);
+    QImage dark(640, 480, QImage::Format_RGB32);
+    dark.fill(Qt::black);
+    EXPECT_TRUE(WaitForParts({{QRect(0, 0, 640, 480), half}, {QRect(640, 0, 640, 480), dark}}))
+        << "the window of the monitor that went is gone";
+    Keep(session->Screenshot(), QStringLiteral("monitor-removed"));
+    EXPECT_EQ(saver.state(), QProcess::Running);
+
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    ASSERT_TRUE(saver.waitForFinished(10000));
+    EXPECT_EQ(saver.exitCode(), 0);
 }
 
 }  // namespace
