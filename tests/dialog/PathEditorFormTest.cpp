@@ -30,8 +30,8 @@ std::string Stored(std::string_view name, const std::string& subkey = "") {
 class PathEditorFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteRegistryValue(kSettingsKeyPath, "PathPoints", "100,100;1000,120;900,900;150,800");
-        WriteRegistryValue(kSettingsKeyPath, "PathPoints2", "2000,2000;2500,2000;2300,2600");
+        ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PathPoints", "100,100;1000,120;900,900;150,800"));
+        ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PathPoints2", "2000,2000;2500,2000;2300,2600"));
         ASSERT_TRUE(WriteRegistryValue(std::string(kSettingsKeyPath) + "\\Path2", "Effect", "Smoke"));
         form = std::make_unique<SettingsForm>(sound, prompts, http);
         form->show();
