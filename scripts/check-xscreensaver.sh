@@ -9,16 +9,17 @@
 # -activate` must start TidepaneSaver and show the sample motif full screen (a screenshot is
 # compared with the picture), `-deactivate` must end TidepaneSaver within a second. At the
 # end no TidepaneSaver may be left. Screenshots and the logs stay in the folder it names.
-# Needs root (for runuser), xscreensaver, Xvfb, ImageMagick.
+# Needs root (for runuser), xscreensaver, Xvfb, ImageMagick; without them it exits 77
+# (skipped, as the test suite counts it).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/out/build}" && pwd)
 rounds=${2:-10}
 user=nobody
-[ "$(id -u)" = 0 ] || { echo "run as root: the daemon is started as the user $user" >&2; exit 2; }
+[ "$(id -u)" = 0 ] || { echo "run as root: the daemon is started as the user $user" >&2; exit 77; }
 for tool in xscreensaver xscreensaver-command Xvfb import compare runuser; do
-  command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 77; }
 done
 
 work=$(mktemp -d /tmp/tidepane-xscreensaver.XXXXXX)

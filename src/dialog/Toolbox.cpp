@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -216,15 +215,8 @@ QWidget* frmToolbox::BuildWaveTab() {
                {&clsRippleSetting::WaveCount, &clsRippleSetting::WaveFreq, &clsRippleSetting::WaveAmp,
                 &clsRippleSetting::WavePhase});
     QWidget& frame = *frames_[TabWaves];
-    auto* direction = new QGridLayout;
-    direction->setVerticalSpacing(0);
-    captionWaveDirection_.setBuddy(&HScrollWaveDirection);
-    highWaveDirection_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    direction->addWidget(&captionWaveDirection_, 0, 0, 1, 2);
-    direction->addWidget(&HScrollWaveDirection, 1, 0, 1, 2);
-    direction->addWidget(&lowWaveDirection_, 2, 0);
-    direction->addWidget(&highWaveDirection_, 2, 1);
-    PageLayout(frame).addLayout(direction);
+    PageLayout(frame).addLayout(
+        CaptionedBarLayout(captionWaveDirection_, HScrollWaveDirection, lowWaveDirection_, highWaveDirection_));
     HScrollWaveDirection.setFocusPolicy(Qt::StrongFocus);
     BoundBar(HScrollWaveDirection, waves_.controls, kRippleParameters, &clsRippleSetting::WaveDirection,
              [this](const SettingField<clsRippleSetting>&, int value) { ChangeWaveDirection(value); });

@@ -1,7 +1,5 @@
 #include "dialog/ToolboxSlider.h"
 
-#include <QGridLayout>
-
 #include "dialog/UiText.h"
 
 namespace tidepane {
@@ -20,19 +18,25 @@ QString TooltipOf(const EditorTexts& texts) {
 
 }  // namespace
 
+QGridLayout* CaptionedBarLayout(QLabel& caption, QWidget& bar, QLabel& low, QLabel& high) {
+    caption.setBuddy(&bar);
+    high.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
+    grid->addWidget(&caption, 0, 0, 1, 2);
+    grid->addWidget(&bar, 1, 0, 1, 2);
+    grid->addWidget(&low, 2, 0);
+    grid->addWidget(&high, 2, 1);
+    return grid;
+}
+
 ToolboxSlider::ToolboxSlider(ParameterRange range, const EditorTexts& texts, QWidget* parent)
     : QWidget(parent), texts_(texts) {
     slider_.SetMin(range.Min);
     slider_.SetMax(range.Max);
-    caption_.setBuddy(&slider_);
-    high_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* grid = new QGridLayout(this);
+    QGridLayout* grid = CaptionedBarLayout(caption_, slider_, low_, high_);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(0);
-    grid->addWidget(&caption_, 0, 0, 1, 2);
-    grid->addWidget(&slider_, 1, 0, 1, 2);
-    grid->addWidget(&low_, 2, 0);
-    grid->addWidget(&high_, 2, 1);
+    setLayout(grid);
 }
 
 void ToolboxSlider::ChangeLanguage() {

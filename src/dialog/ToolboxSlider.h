@@ -2,6 +2,7 @@
 // One slider of the live preview toolbox, built from its parameter row: the toolbox's range,
 // and the caption, end labels and tooltip the effect page shows for the same parameter.
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -10,6 +11,10 @@
 #include "settings/SettingFields.h"
 
 namespace tidepane {
+
+// The layout every bar of the pages and the toolbox has: its caption above it, the end labels
+// below its two ends; the caption is the bar's buddy.
+QGridLayout* CaptionedBarLayout(QLabel& caption, QWidget& bar, QLabel& low, QLabel& high);
 
 class ToolboxSlider final : public QWidget {
     Q_OBJECT

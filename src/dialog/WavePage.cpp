@@ -1,7 +1,5 @@
 #include "dialog/WavePage.h"
 
-#include <QGridLayout>
-
 #include "dialog/PageSliders.h"
 #include "dialog/UiText.h"
 #include "effects/Scene.h"
@@ -24,15 +22,7 @@ WavePage::WavePage(const EffectPageHost& host, QWidget* parent)
     }
 
     // The direction bar; a change places the smoothing handle from its value again.
-    auto* direction = new QGridLayout;
-    direction->setVerticalSpacing(0);
-    directionCaption_.setBuddy(&HScrollWave);
-    directionHigh_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    direction->addWidget(&directionCaption_, 0, 0, 1, 2);
-    direction->addWidget(&HScrollWave, 1, 0, 1, 2);
-    direction->addWidget(&directionLow_, 2, 0);
-    direction->addWidget(&directionHigh_, 2, 1);
-    Controls().addLayout(direction);
+    Controls().addLayout(CaptionedBarLayout(directionCaption_, HScrollWave, directionLow_, directionHigh_));
     HScrollWave.setPageStep(1);
     HScrollWave.setFocusPolicy(Qt::StrongFocus);
     connect(&HScrollWave, &QScrollBar::valueChanged, &picAdjust, &WaveSmoothingBar::SetDirection);
