@@ -21,6 +21,7 @@ user=nobody
 for tool in xscreensaver xscreensaver-command Xvfb import compare runuser; do
   command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 77; }
 done
+runuser -u "$user" -- true 2>/dev/null || { echo "cannot run programs as the user $user here" >&2; exit 77; }
 
 work=$(mktemp -d /tmp/tidepane-xscreensaver.XXXXXX)
 chmod 755 "$work"
@@ -30,6 +31,8 @@ cleanup() {
   [ -n "$daemon_pid" ] && kill "$daemon_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
+  # Screenshots and logs stay; the installation goes.
+  rm -rf "$work/prefix"
 }
 trap cleanup EXIT
 
