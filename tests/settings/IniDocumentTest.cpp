@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +144,35 @@ TEST_F(IniDocumentTest, UnreadableFileIsNeverWrittenOver) {
     EXPECT_FALSE(document.Save());
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_EQ(Bytes(file), "[S]\r\nK=old\r\n");
+}
+
+// A name is the bytes the file system holds, whether or not they are UTF-8: saving writes that
+// very file, new or replaced (keeping its permissions), and a link stays a link to the file
+// that now holds the new contents.
+TEST_F(IniDocumentTest, SavingWritesTheFileItsNameNamesEvenWhenTheNameIsNotUtf8) {
+    const fs::path folder = home_.root() / "names";
+    fs::create_directory(folder);
+    const std::string fresh = (folder / "caf\xE9-new.mtp").string();
+    const std::string existing = (folder / "caf\xE9-\xFF.mtp").string();
+    const std::string link = (folder / "link.mtp").string();
+    WriteBytes(existing, "[S]\r\nK=old\r\n");
+    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(existing, link);
+
+    for (const std::string& file : {fresh, existing, link}) {
+        IniDocument document(file);
+        ASSERT_TRUE(document.Write("S", "K", "new")) << file;
+        ASSERT_TRUE(document.Save()) << file;
+        EXPECT_EQ(Bytes(file), "[S]\r\nK=new\r\n") << file;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(existing).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Nothing else came into the folder: no file under a decoded name, no temporary file left.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"caf\xE9-new.mtp", "caf\xE9-\xFF.mtp", "link.mtp"}));
 }
 
 }  // namespace
