@@ -53,12 +53,12 @@ struct Attempt {
     const std::string& program;
     std::vector<std::string> arguments;
     Expect expect;
-    std::string says;                 // in the tool's error output when it fails; what a
+    std::string says{};               // in the tool's error output when it fails; what a
                                       // reader takes when it ends early
     int sceneSetups = 1;              // the screen saver's motif starts while it runs
     std::chrono::milliseconds time{4000};
-    std::optional<std::size_t> fileSizeBytes;
-    std::optional<std::size_t> readOutputBytes;
+    std::optional<std::size_t> fileSizeBytes{};
+    std::optional<std::size_t> readOutputBytes{};
 };
 
 class HostileFiles : public ::testing::Test {
