@@ -5,7 +5,7 @@
 #include "app/ProcessClock.h"
 #include "app/SingleInstance.h"
 #include "music/Sound.h"
-#include "base/NumberConventions.h"
+#include "settings/EffectParameters.h"
 #include "settings/RegistryFunctions.h"
 #include "settings/SettingsProg.h"
 #include "base/Trace.h"
@@ -186,8 +186,7 @@ void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
 
 void MainForm::StartAnimationTimer() {
     running_ = true;
-    const int frameRate = std::clamp(animation_.FrameRate(), 1, 255);
-    AnimationTimer.start(static_cast<int>(nearest(1000.0 / frameRate)));
+    AnimationTimer.start(FrameIntervalMs(animation_.FrameRate()));
 }
 
 void MainForm::ResumeAnimationTimer() {

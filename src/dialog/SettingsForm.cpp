@@ -27,6 +27,7 @@
 #include "dialog/XPSlider.h"
 #include "music/Sound.h"
 #include "settings/CurrentMotifRecord.h"
+#include "settings/EffectParameters.h"
 #include "settings/MotifLoading.h"
 #include "settings/Texts.h"
 
@@ -481,7 +482,7 @@ int SettingsForm::PathPointSizeTwips() const {
 }
 
 void SettingsForm::SetWavePreviewInterval(int framerate) {
-    wavePreviewTimer_.setInterval(1000 / std::max(1, framerate));
+    wavePreviewTimer_.setInterval(FrameIntervalMs(framerate));
 }
 
 QWidget* SettingsForm::TabPage(int tab) const {

@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/NumberConventions.h"
 #include "dialog/PathGeometry.h"
+#include "dialog/PageSliders.h"
 #include "dialog/Skins.h"
 #include "dialog/StoredColor.h"
 #include "dialog/Twips.h"
@@ -64,39 +64,30 @@ QWidget* FramedPage(QGroupBox*& frame) {
     return page;
 }
 
-// A slider for the member's row, bound to the controls of its tab; change(row, value) runs on
-// every change of its value.
+// A slider for the member's row over the toolbox's range, bound to the controls of its tab;
+// change(row, value) runs on every change of its value.
 template <typename Record, std::size_t N, typename Value, typename Change>
 ToolboxSlider* BoundSlider(QWidget& frame, BoundControls<Record>& controls,
                            const std::array<SettingField<Record>, N>& rows, Value Record::*member, Change change) {
     const SettingField<Record>& row = FieldOf(rows, member);
-    auto* slider = new ToolboxSlider(row, &frame);
-    PageLayout(frame).addWidget(slider);
-    XPSlider* bar = &slider->Slider();
-    controls.Add(row, [bar] { return bar->Value(); }, [bar](int value) { bar->SetValue(value); });
-    QObject::connect(bar, &XPSlider::Change, &frame, [&row, change](int value) { change(row, value); });
-    return slider;
+    return AddBoundSlider(PageLayout(frame), controls, row, row.ToolboxRange(),
+                          [&row, change](int value) { change(row, value); });
 }
 
 template <typename Record, std::size_t N, typename Change>
 void BoundBox(QCheckBox& box, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
               bool Record::*member, Change change) {
     const SettingField<Record>& row = FieldOf(rows, member);
-    controls.Add(row, [&box] { return box.isChecked() ? 1 : 0; }, [&box](int value) { box.setChecked(value != 0); });
-    QObject::connect(&box, &QCheckBox::toggled, &box, [&row, change](bool on) { change(row, on ? 1 : 0); });
+    BindBox(box, controls, row, [&row, change](int value) { change(row, value); });
 }
 
 template <typename Record, std::size_t N, typename Change>
 void BoundBar(QAbstractSlider& bar, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
               std::int16_t Record::*member, Change change) {
     const SettingField<Record>& row = FieldOf(rows, member);
-    bar.setRange(row.ToolboxRange().Min, row.ToolboxRange().Max);
+    BindBar(bar, controls, row, row.ToolboxRange(), [&row, change](int value) { change(row, value); });
     bar.setPageStep(1);
-    controls.Add(row, [&bar] { return bar.value(); }, [&bar](int value) { bar.setValue(value); });
-    QObject::connect(&bar, &QAbstractSlider::valueChanged, &bar, [&row, change](int value) { change(row, value); });
 }
-
-int FrameInterval(int framerate) { return NearestInt(1000.0 / std::max(framerate, 1)); }
 
 }  // namespace
 
@@ -291,7 +282,7 @@ void frmToolbox::Open(int tab) {
     ChangeLanguage();
     ApplySkin();
     AddTooltips();
-    TimerPreview.start(FrameInterval(host_.Framerate()));
+    TimerPreview.start(FrameIntervalMs(host_.Framerate()));
 }
 
 void frmToolbox::OfferAreaSelectors() {
@@ -444,7 +435,7 @@ void frmToolbox::ChangeFramerate(int framerate) {
     labelFramerate.setText(QString::number(framerate));
     if (IsAdjusting) return;
     if (Scene* scene = animation_.LiveScene()) scene->FrameRate = static_cast<std::uint8_t>(framerate);
-    animation_.SetFrameInterval(FrameInterval(framerate));
+    animation_.SetFrameInterval(FrameIntervalMs(framerate));
 }
 
 void frmToolbox::RestartTextAnimation() { animation_.RestartText(); }

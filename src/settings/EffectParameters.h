@@ -6,8 +6,10 @@
 // profile and record readers and writers, the clamps before a scene is built, the per-frame
 // reads, the effect pages and the toolbox all work from these rows.
 
+#include <algorithm>
 #include <array>
 
+#include "base/NumberConventions.h"
 #include "settings/BubbleSetting.h"
 #include "settings/DeleteSetting.h"
 #include "settings/RippleSetting.h"
@@ -107,6 +109,9 @@ inline constexpr std::array<int, 3> kFrameRateTooltip{82, 83, 84};
 constexpr int FrameRateToRun(int stored) {
     return stored < kFrameRateRange.Min ? kDesignFrameRate : kFrameRateRange.Clamp(stored);
 }
+
+// The frame timer's interval for a frame rate, in whole milliseconds (at least 1 frame per second).
+inline int FrameIntervalMs(int framerate) { return NearestInt(1000.0 / std::max(framerate, 1)); }
 
 // A record with every member at its design value.
 template <typename Record, std::size_t N>
