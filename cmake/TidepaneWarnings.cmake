@@ -9,20 +9,32 @@ function(tidepane_target_defaults target)
   endif()
 endfunction()
 
-# A static module library of src/<name>, built from every source file in its folder.
+# The .cpp files of the current source folder, with its sub-folders when recurse is true.
+function(tidepane_glob_sources out recurse)
+  if(recurse)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A static module library of src/<name>, built from every source file in its folder (and, with
+# RECURSE, in its sub-folders).
 function(tidepane_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  tidepane_glob_sources(sources ${ARG_RECURSE})
   add_library(tidepane_${name} STATIC ${sources})
   target_include_directories(tidepane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tidepane_${name} PUBLIC ${ARG_DEPS})
   tidepane_target_defaults(tidepane_${name})
 endfunction()
 
-# One GoogleTest program per tests/<name> folder, built from every source file in it.
+# One GoogleTest program per tests/<name> folder, built from every source file in it (and, with
+# RECURSE, in its sub-folders).
 function(tidepane_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  tidepane_glob_sources(sources ${ARG_RECURSE})
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

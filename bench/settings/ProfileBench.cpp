@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "settings/MotifDocument.h"
-#include "settings/ProfileFile.h"
-#include "settings/SettingsMotive.h"
-#include "settings/SettingsMotiveText.h"
+#include "settings/motif/MotifDocument.h"
+#include "settings/motif/ProfileFile.h"
+#include "settings/motif/SettingsMotive.h"
+#include "settings/motif/SettingsMotiveText.h"
 
 namespace tidepane {
 namespace {

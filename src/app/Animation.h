@@ -11,7 +11,7 @@
 
 #include "effects/PixelArray.h"
 #include "engine/ViewMode.h"
-#include "settings/RunOverrides.h"
+#include "settings/program/RunOverrides.h"
 
 namespace tidepane {
 

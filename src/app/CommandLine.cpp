@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "base/NumberConventions.h"
-#include "settings/EffectParameters.h"
+#include "settings/motif/EffectParameters.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/RunOverrides.h"
+#include "settings/program/RunOverrides.h"
 
 namespace tidepane {
 

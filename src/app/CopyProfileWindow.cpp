@@ -1,8 +1,8 @@
 #include "app/CopyProfileWindow.h"
 
 #include "app/DisplayTexts.h"
-#include "settings/Texts.h"
-#include "settings/UserLanguage.h"
+#include "settings/texts/Texts.h"
+#include "settings/program/UserLanguage.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "settings/FirstRunSetup.h"
+#include "settings/program/FirstRunSetup.h"
 
 namespace tidepane {
 

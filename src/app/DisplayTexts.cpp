@@ -1,7 +1,7 @@
 #include "app/DisplayTexts.h"
 
-#include "settings/SettingsProg.h"
-#include "settings/Texts.h"
+#include "settings/program/SettingsProg.h"
+#include "settings/texts/Texts.h"
 
 namespace tidepane {
 

@@ -2,8 +2,8 @@
 
 #include "app/DisplayTexts.h"
 #include "base/NumberConventions.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 
 #include <QFont>
 #include <QPainter>

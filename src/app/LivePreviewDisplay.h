@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/MainForm.h"
-#include "dialog/LivePreview.h"
+#include "dialog/toolbox/LivePreview.h"
 
 namespace tidepane {
 

@@ -5,9 +5,9 @@
 #include "app/ProcessClock.h"
 #include "app/SingleInstance.h"
 #include "music/Sound.h"
-#include "settings/EffectParameters.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/motif/EffectParameters.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "base/Trace.h"
 
 #include <QCloseEvent>

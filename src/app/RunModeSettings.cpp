@@ -1,8 +1,8 @@
 #include "app/RunModeSettings.h"
 
 #include "base/NumberConventions.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 
 #include <algorithm>
 #include <string_view>

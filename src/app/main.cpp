@@ -6,7 +6,7 @@
 #include "app/DisplayCheck.h"
 #include "app/SaverProgram.h"
 #include "app/TerminationSignals.h"
-#include "settings/FirstRunSetup.h"
+#include "settings/program/FirstRunSetup.h"
 
 #include <QApplication>
 

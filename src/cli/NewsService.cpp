@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "base/FileFunctions.h"
-#include "base/NewsServiceProtocol.h"
-#include "settings/IniDocument.h"
+#include "dialog/news/NewsServiceProtocol.h"
+#include "settings/store/IniDocument.h"
 
 namespace tidepane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "base/NewsServiceProtocol.h"
+#include "dialog/news/NewsServiceProtocol.h"
 #include "cli/NewsService.h"
 #include "cli/Subcommand.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "cli/Subcommand.h"
-#include "settings/CurrentMotifRecord.h"
-#include "settings/MotifDocument.h"
-#include "settings/MotifLoading.h"
-#include "settings/ProfileFile.h"
-#include "settings/SettingsMotive.h"
-#include "settings/SettingsMotiveText.h"
+#include "settings/motif/CurrentMotifRecord.h"
+#include "settings/motif/MotifDocument.h"
+#include "settings/motif/MotifLoading.h"
+#include "settings/motif/ProfileFile.h"
+#include "settings/motif/SettingsMotive.h"
+#include "settings/motif/SettingsMotiveText.h"
 
 namespace tidepane {
 

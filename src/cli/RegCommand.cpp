@@ -2,9 +2,9 @@
 
 #include "base/RegularFile.h"
 #include "cli/Subcommand.h"
-#include "settings/RegFile.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegFile.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 
 #include <iostream>
 #include <string>

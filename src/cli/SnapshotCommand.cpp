@@ -20,12 +20,12 @@
 #include "engine/Engine.h"
 #include "engine/PictureLoading.h"
 #include "platform/QtGraphics.h"
-#include "settings/FirstRunSetup.h"
-#include "settings/MotifLoading.h"
+#include "settings/program/FirstRunSetup.h"
+#include "settings/motif/MotifLoading.h"
 #include "base/NumberConventions.h"
-#include "settings/SettingsMotive.h"
-#include "settings/SettingsMotiveText.h"
-#include "settings/SettingsProg.h"
+#include "settings/motif/SettingsMotive.h"
+#include "settings/motif/SettingsMotiveText.h"
+#include "settings/program/SettingsProg.h"
 
 namespace tidepane {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "settings/PathPoint.h"
-#include "settings/PathSize.h"
+#include "settings/motif/PathPoint.h"
+#include "settings/motif/PathSize.h"
 
 namespace tidepane {
 

@@ -2,10 +2,10 @@
 // Before a scene is built every effect parameter is clamped into the range the editors offer,
 // and the effects read their parameters through the same clamps each frame, so no value from a
 // hand-edited profile or a live change can divide by zero, allocate without bound or hang a
-// frame. The ranges are the parameter tables' (settings/EffectParameters.h).
+// frame. The ranges are the parameter tables' (settings/motif/EffectParameters.h).
 
 #include "effects/Scene.h"
-#include "settings/EffectParameters.h"
+#include "settings/motif/EffectParameters.h"
 
 namespace tidepane {
 

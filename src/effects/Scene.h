@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "effects/Geometry.h"
-#include "settings/BubbleSetting.h"
-#include "settings/DeleteSetting.h"
-#include "settings/RippleSetting.h"
-#include "settings/SmokeSetting.h"
-#include "settings/SnowSetting.h"
+#include "settings/motif/BubbleSetting.h"
+#include "settings/motif/DeleteSetting.h"
+#include "settings/motif/RippleSetting.h"
+#include "settings/motif/SmokeSetting.h"
+#include "settings/motif/SnowSetting.h"
 
 namespace tidepane {
 

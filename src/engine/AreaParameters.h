@@ -5,7 +5,7 @@
 // serves all its areas). Every value is clamped to the range the effect pages offer.
 
 #include "effects/Scene.h"
-#include "settings/SettingsMotive.h"
+#include "settings/motif/SettingsMotive.h"
 
 namespace tidepane {
 

@@ -34,10 +34,10 @@
 #include "engine/SlideShow.h"
 #include "engine/TextAnimation.h"
 #include "engine/ViewMode.h"
-#include "settings/RunOverrides.h"
-#include "settings/SettingsMotive.h"
-#include "settings/SettingsMotiveText.h"
-#include "settings/SettingsProg.h"
+#include "settings/program/RunOverrides.h"
+#include "settings/motif/SettingsMotive.h"
+#include "settings/motif/SettingsMotiveText.h"
+#include "settings/program/SettingsProg.h"
 
 namespace tidepane {
 

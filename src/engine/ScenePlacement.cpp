@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/NumberConventions.h"
-#include "settings/PointString.h"
+#include "settings/motif/PointString.h"
 
 namespace tidepane {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "effects/Scene.h"
-#include "settings/SettingsMotive.h"
+#include "settings/motif/SettingsMotive.h"
 
 namespace tidepane {
 

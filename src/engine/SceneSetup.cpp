@@ -9,7 +9,7 @@
 #include "engine/ScenePlacement.h"
 #include "engine/SlideShow.h"
 #include "base/FileFunctions.h"
-#include "settings/MotifLoading.h"
+#include "settings/motif/MotifLoading.h"
 #include "base/Trace.h"
 
 namespace tidepane {

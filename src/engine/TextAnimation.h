@@ -19,7 +19,7 @@
 
 #include "effects/PixelArray.h"
 #include "engine/Graphics.h"
-#include "settings/SettingsMotiveText.h"
+#include "settings/motif/SettingsMotiveText.h"
 
 namespace tidepane {
 

@@ -5,9 +5,9 @@
 #include "app/MainForm.h"
 #include "music/FakeMediaDevice.h"
 #include "music/Sound.h"
-#include "settings/FirstRunSetup.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/program/FirstRunSetup.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/FadeCover.h"
 #include "app/MouseMoveTest.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "support/TestHome.h"
 
 #include <QCoreApplication>

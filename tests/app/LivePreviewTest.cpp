@@ -4,9 +4,9 @@
 
 #include "app/EngineAnimation.h"
 #include "app/LivePreviewDisplay.h"
-#include "dialog/LivePreview.h"
-#include "dialog/ParticlePages.h"
-#include "dialog/SettingsForm.h"
+#include "dialog/toolbox/LivePreview.h"
+#include "dialog/pages/ParticlePages.h"
+#include "dialog/window/SettingsForm.h"
 #include "dialog/FakePrompts.h"
 #include "engine/Engine.h"
 #include "music/Sound.h"

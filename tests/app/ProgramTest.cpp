@@ -1,8 +1,8 @@
 // The program's command line from the outside: words that end at once, help, and a missing
 // display.
 
-#include "settings/FirstRunSetup.h"
-#include "settings/RegistryFunctions.h"
+#include "settings/program/FirstRunSetup.h"
+#include "settings/store/RegistryFunctions.h"
 #include "support/TestHome.h"
 
 #include <QProcess>

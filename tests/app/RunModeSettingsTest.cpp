@@ -1,6 +1,6 @@
 #include "app/RunModeSettings.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

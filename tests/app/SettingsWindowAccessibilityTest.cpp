@@ -3,8 +3,8 @@
 // role and name, changes the frame rate and presses OK; the store then holds the new rate.
 
 #include "base/SpecialFolders.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "support/TestHome.h"
 #include "AccessibilityDriver.h"
 #include "XvfbSession.h"

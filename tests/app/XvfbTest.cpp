@@ -2,11 +2,11 @@
 // the XScreenSaver window, and the ways the program ends there.
 
 #include "app/SingleInstance.h"
-#include "settings/FirstRunSetup.h"
-#include "settings/RegFile.h"
-#include "settings/FirstRunSetup.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/program/FirstRunSetup.h"
+#include "settings/store/RegFile.h"
+#include "settings/program/FirstRunSetup.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "support/TestHome.h"
 #include "AccessibilityDriver.h"
 #include "XvfbSession.h"

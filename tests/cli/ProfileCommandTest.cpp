@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cli/RunTidepane.h"
-#include "settings/CurrentMotifRecord.h"
-#include "settings/Ini.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SampleMotifDocument.h"
-#include "settings/SettingsMotive.h"
+#include "settings/motif/CurrentMotifRecord.h"
+#include "settings/store/Ini.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/motif/SampleMotifDocument.h"
+#include "settings/motif/SettingsMotive.h"
 #include "support/TestHome.h"
 
 namespace tidepane {

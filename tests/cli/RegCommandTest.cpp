@@ -1,5 +1,5 @@
 #include "cli/RunTidepane.h"
-#include "settings/RegistryFunctions.h"
+#include "settings/store/RegistryFunctions.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

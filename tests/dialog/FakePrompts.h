@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "dialog/DialogPrompts.h"
+#include "dialog/widgets/DialogPrompts.h"
 
 namespace tidepane::testing {
 

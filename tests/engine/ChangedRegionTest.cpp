@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "settings/MotifLoading.h"
+#include "settings/motif/MotifLoading.h"
 
 namespace tidepane::testing {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "engine/Graphics.h"
 #include "engine/SlideShow.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/RunOverrides.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/RunOverrides.h"
 
 namespace tidepane::testing {
 namespace {

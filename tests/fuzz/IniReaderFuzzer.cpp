@@ -4,7 +4,7 @@
 
 #include "base/TextFileEncoding.h"
 #include "fuzz/ScratchFile.h"
-#include "settings/Ini.h"
+#include "settings/store/Ini.h"
 
 #include <QList>
 #include <QString>

@@ -9,10 +9,10 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "fuzz/ScratchFile.h"
-#include "settings/MotifLoading.h"
-#include "settings/SettingsMotive.h"
-#include "settings/SettingsMotiveText.h"
-#include "settings/SettingsProg.h"
+#include "settings/motif/MotifLoading.h"
+#include "settings/motif/SettingsMotive.h"
+#include "settings/motif/SettingsMotiveText.h"
+#include "settings/program/SettingsProg.h"
 
 #include <cstdint>
 #include <cstdlib>

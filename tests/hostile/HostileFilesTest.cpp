@@ -4,9 +4,9 @@
 // import leaves the current motif as it was.
 
 #include "hostile/BoundedRun.h"
-#include "settings/RegFile.h"
-#include "settings/RegistryFunctions.h"
-#include "settings/SettingsProg.h"
+#include "settings/store/RegFile.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/program/SettingsProg.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

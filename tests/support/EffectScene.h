@@ -15,7 +15,7 @@
 #include "effects/PixelArray.h"
 #include "effects/Scene.h"
 #include "effects/Slices.h"
-#include "settings/EffectParameters.h"
+#include "settings/motif/EffectParameters.h"
 
 namespace tidepane::testing {
 

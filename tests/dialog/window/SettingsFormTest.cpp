@@ -1,0 +1,427 @@
+#include "dialog/window/SettingsForm.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dialog/widgets/FileDialog.h"
+#include "dialog/widgets/StoredColor.h"
+#include "dialog/pages/TextPage.h"
+#include "dialog/widgets/XPSlider.h"
+#include "music/Sound.h"
+#include "platform/QtHttp.h"
+#include "settings/store/RegFile.h"
+#include "settings/store/RegistryFunctions.h"
+#include "settings/texts/SkinPalettes.h"
+#include "settings/texts/Texts.h"
+#include "support/TestHome.h"
+#include "dialog/FakePrompts.h"
+
+namespace tidepane {
+namespace {
+
+QString Text(std::int32_t number) { return QString::fromStdString(GetText(number)); }
+
+std::string Stored(std::string_view name, std::string_view key = kSettingsKeyPath) {
+    return ReadRegistryValue(key, name);
+}
+
+std::string ExportedStore() { return FormatRegFile(ListRegistryTree(kProductKeyPath)); }
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void LeaveBox(QWidget& box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&box, &out);
+}
+
+class SettingsFormTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsForm> Open() {
+        auto opened = std::make_unique<SettingsForm>(sound, prompts, http);
+        opened->show();
+        return opened;
+    }
+    std::filesystem::path Motifs() const { return home.root() / "motifs"; }
+    // A picture with a profile beside it that has one area and a frame rate of 42.
+    std::string WriteMotif(const std::string& name) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        std::filesystem::create_directories(Motifs());
+        const std::string path = (Motifs() / (name + ".png")).string();
+        picture.save(QString::fromStdString(path));
+        WriteFile(Motifs() / (name + ".mtp"),
+                  "[Path]\nPoints=100,100;900,100;900,800\n[Path1]\nEffect=Snow\n[Animation]\nFramerate=42\n");
+        return path;
+    }
+
+    testing::TestHome home;
+    testing::FakePrompts prompts;
+    Sound sound{nullptr};
+    QtHttp http;
+    std::unique_ptr<SettingsForm> form = Open();
+};
+
+TEST_F(SettingsFormTest, OpensOnAnEmptyStoreWithTheDesignedDefaults) {
+    EXPECT_EQ(form->windowTitle(), Text(73));
+    EXPECT_EQ(CurrentLanguage(), kLanguageGerman);
+    EXPECT_TRUE(form->LanguageAction(kLanguageGerman).isChecked());
+    EXPECT_FALSE(form->LanguageAction(kLanguageItalian).isVisible());
+    EXPECT_TRUE(form->SmallPointAction().isChecked());
+    EXPECT_TRUE(form->SkinAction(0).isChecked());
+    EXPECT_EQ(form->MotivePage().Framerate(), 20) << "an unstored frame rate keeps the designed 20";
+    EXPECT_EQ(form->WavePreviewTimer().interval(), 50);
+    EXPECT_TRUE(form->GeneralPage().ModeScreensaver());
+    EXPECT_FALSE(form->GeneralPage().PosXBox().isEnabled());
+    EXPECT_EQ(form->GeneralPage().PosW(), 540);
+    EXPECT_TRUE(form->BackgroundPage().MaximizeBackground());
+    EXPECT_EQ(form->BackgroundPage().SizeBackground(), 100);
+    EXPECT_FALSE(form->ChangePage().ChangeBackground());
+    EXPECT_TRUE(form->ChangePage().RandomizeBackground()) << "random order is preselected";
+    EXPECT_EQ(form->Tabs().count(), 8);
+    EXPECT_EQ(form->Tabs().tabText(SettingsForm::TabFurther), Text(114));
+    EXPECT_EQ(form->ListBar().count(), 5);
+    EXPECT_EQ(form->ListBar().currentItem()->data(Qt::UserRole).toString(), QStringLiteral("MOTIVE"));
+    EXPECT_TRUE(form->WavePreviewTimer().isActive());
+    EXPECT_TRUE(form->Idle().IsRunning());
+}
+
+TEST_F(SettingsFormTest, OkStoresExactlyWhatTheControlsShow) {
+    form->MotivePage().FramerateBar().setValue(35);
+    form->MotivePage().ShowFPSBox().click();
+    form->GeneralPage().ApplicationOption().click();
+    form->GeneralPage().PosXBox().setText(QStringLiteral("120"));
+    form->GeneralPage().PosWBox().setText(QStringLiteral("800.6"));
+    form->GeneralPage().ResizableBox().click();
+    form->BackgroundPage().ProportionalOption().click();
+    form->BackgroundPage().SizeBox().setText(QStringLiteral("75"));
+    prompts.colorAnswer = QColor(10, 20, 30);
+    form->BackgroundPage().BackgroundColor().Button().click();
+    form->ChangePage().ChangeBox().click();
+    form->ChangePage().SortedOption().click();
+    form->ChangePage().RestartSecBox().setText(QStringLiteral("30"));
+    form->ChangePage().OwnColorBox().click();  // on: an empty store has no own transition colour
+    form->MusicPage().SoundFileBox().setText(QStringLiteral("/music/sea.wav"));
+    form->SkinAction(1).trigger();
+    form->LanguageAction(kLanguageEnglish).trigger();
+    form->BigPointAction().trigger();
+    form->OKButton().click();
+
+    EXPECT_FALSE(form->isVisible());
+    const std::pair<const char*, const char*> expected[] = {
+        {"Framerate", "35"}, {"ShowFPS", "1"}, {"ModeApplication", "1"}, {"PosX", "120"}, {"PosW", "801"},
+        {"Resizable", "0"}, {"MaximizeBackground", "0"}, {"SizeBackground", "75"},
+        {"ColorBackground", "1971210"}, {"SortBackground", "1"}, {"RandomizeBackground", "0"},
+        {"RestartSec", "30"}, {"ColorTransition", "0"}, {"BackgroundSound", "/music/sea.wav"},
+        {"LoopSound", "0"}, {"Skin", "1"}, {"Language", "2"}, {"PathPointSize", "1"}};
+    for (const auto& [name, text] : expected) EXPECT_EQ(Stored(name), text) << name;
+
+    // A window opened on the record shows what the first one showed.
+    const auto again = Open();
+    EXPECT_EQ(again->MotivePage().Framerate(), 35);
+    EXPECT_TRUE(again->MotivePage().ShowFPS());
+    EXPECT_TRUE(again->GeneralPage().ModeApplication());
+    EXPECT_EQ(again->GeneralPage().PosX(), 120);
+    EXPECT_FALSE(again->GeneralPage().Resizable());
+    EXPECT_TRUE(again->BackgroundPage().PropBackground());
+    EXPECT_EQ(again->BackgroundPage().ColorBackground(), StoredColorOf(QColor(10, 20, 30)));
+    EXPECT_TRUE(again->ChangePage().ChangeBackground());
+    EXPECT_TRUE(again->ChangePage().SortBackground());
+    EXPECT_TRUE(again->ChangePage().UseTransitionColor());
+    EXPECT_EQ(again->MusicPage().BackgroundSound(), "/music/sea.wav");
+    EXPECT_TRUE(again->SkinAction(1).isChecked());
+    EXPECT_TRUE(again->LanguageAction(kLanguageEnglish).isChecked());
+    EXPECT_EQ(again->windowTitle(), Text(73));
+    EXPECT_TRUE(again->BigPointAction().isChecked());
+    EXPECT_EQ(again->PathPointSizeTwips(), SettingsForm::kBigPathPoint);
+}
+
+TEST_F(SettingsFormTest, OkThatCannotWriteTheRecordSaysWhyAndKeepsTheWindow) {
+    form->MotivePage().FramerateBar().setValue(35);
+    // The store's folder cannot be made: a file stands where it belongs.
+    std::filesystem::remove_all(home.configFolder());
+    WriteFile(home.configFolder(), "not a folder");
+    form->OKButton().click();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith(Text(950) + QLatin1Char('\n')));
+    EXPECT_GT(prompts.messages[0].text.size(), Text(950).size() + 1) << "the reason follows";
+    EXPECT_EQ(form->MotivePage().Framerate(), 35) << "the user's work stays";
+}
+
+TEST_F(SettingsFormTest, CancelAndTheCloseBoxWriteNothing) {
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "25"));
+    for (const bool useCloseBox : {false, true}) {
+        const auto opened = Open();
+        const std::string before = ExportedStore();
+        opened->MotivePage().FramerateBar().setValue(80);
+        opened->SkinAction(3).trigger();
+        opened->LanguageAction(kLanguageEnglish).trigger();
+        opened->ChangePage().ChangeBox().click();
+        if (useCloseBox) opened->close();
+        else opened->CancelButton().click();
+        EXPECT_FALSE(opened->isVisible());
+        EXPECT_EQ(ExportedStore(), before) << (useCloseBox ? "close box" : "Cancel");
+    }
+}
+
+TEST_F(SettingsFormTest, NumberBoxesKeepTheirRules) {
+    NumberBox& size = form->BackgroundPage().SizeBox();
+    form->BackgroundPage().ProportionalOption().click();
+    size.clear();
+    QTest::keyClicks(&size, QStringLiteral("12a"));
+    EXPECT_EQ(size.text(), QStringLiteral("12")) << "rewritten while typing";
+    LeaveBox(size);
+    EXPECT_EQ(size.text(), QStringLiteral("50")) << "clamped on leaving";
+    size.setText(QStringLiteral("250"));
+    LeaveBox(size);
+    EXPECT_EQ(size.text(), QStringLiteral("100"));
+    EXPECT_EQ(form->SettingsProg.m_SizeBackground, 100) << "each change reaches the program settings";
+
+    NumberBox& seconds = form->ChangePage().RestartSecBox();
+    form->ChangePage().ChangeBox().click();
+    seconds.setText(QStringLiteral("-5"));
+    LeaveBox(seconds);
+    EXPECT_EQ(seconds.text(), QStringLiteral("0"));
+    seconds.clear();
+    QTest::keyClicks(&seconds, QStringLiteral("1500"));
+    EXPECT_EQ(seconds.text(), QStringLiteral("150")) << "a fourth character cannot be typed";
+    seconds.clear();
+    EXPECT_EQ(seconds.text(), QStringLiteral("0")) << "an empty box reads 0";
+}
+
+TEST_F(SettingsFormTest, ListBarShowsOnePageAtATime) {
+    form->Tabs().setCurrentIndex(SettingsForm::TabFurther);
+    form->ListBar().setCurrentRow(3);
+    EXPECT_TRUE(form->ChangePage().isVisible());
+    EXPECT_FALSE(form->MotivePage().isVisible());
+    // A screen reader only selects.
+    form->ListBar().selectionModel()->select(form->ListBar().model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(form->MusicPage().isVisible());
+    EXPECT_FALSE(form->ChangePage().isVisible());
+    form->ShowListItem(9);
+    for (QWidget* page : std::initializer_list<QWidget*>{&form->MotivePage(), &form->GeneralPage(), &form->BackgroundPage(),
+                                                          &form->ChangePage(), &form->MusicPage()}) {
+        EXPECT_FALSE(page->isVisible());
+    }
+}
+
+TEST_F(SettingsFormTest, LanguageSwitchRecaptionsAtOnceAndIsStoredOnlyByOk) {
+    form->Tabs().setCurrentIndex(SettingsForm::TabFurther);
+    form->ListBar().setCurrentRow(2);
+    const std::string before = ExportedStore();
+    form->LanguageAction(kLanguageEnglish).trigger();
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("korvani® tidepane - settings"));
+    EXPECT_EQ(form->OKButton().text(), QStringLiteral("&OK"));
+    EXPECT_EQ(form->CancelButton().text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(form->Tabs().tabText(SettingsForm::TabFurther), QStringLiteral("Additional settings"));
+    EXPECT_EQ(form->ListBar().item(4)->text(), QStringLiteral("Music"));
+    EXPECT_EQ(form->ListBar().currentRow(), 0) << "the list bar starts again at MOTIVE";
+    EXPECT_TRUE(form->MotivePage().isVisible());
+    EXPECT_EQ(form->MusicPage().PlayButton().text(), QStringLiteral("Play"));
+    EXPECT_EQ(form->LoadProfileButton().accessibleDescription(),
+              QStringLiteral("With this button you can load profiles.\nProfiles contain all settings that can be adjusted \nin the user interface."));
+    EXPECT_FALSE(form->LanguageAction(kLanguageGerman).isChecked());
+    EXPECT_EQ(ExportedStore(), before);
+}
+
+TEST_F(SettingsFormTest, ItalianShowsEnglishWhereItsTableHasNoText) {
+    form->LanguageAction(kLanguageItalian).trigger();
+    EXPECT_EQ(form->ListBar().item(0)->text(), QStringLiteral("Motive")) << "Italian has no text 259";
+    EXPECT_EQ(form->CancelButton().text(), Text(26)) << "Italian text 26 is its own";
+    EXPECT_NE(Text(26), QStringLiteral("&Cancel"));
+}
+
+TEST_F(SettingsFormTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
+    for (const std::int32_t language : {kLanguageGerman, kLanguageEnglish}) {
+        form->ChooseLanguage(language);
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->isWindow()) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
+                << control->metaObject()->className() << " " << control->objectName().toStdString() << " in "
+                << control->parentWidget()->metaObject()->className();
+            // A tab bar speaks through its tabs; Qt gives the bar itself no description.
+            if (qobject_cast<QTabBar*>(control)) continue;
+            EXPECT_FALSE(accessible->text(QAccessible::Description).trimmed().isEmpty())
+                << control->metaObject()->className() << " in " << control->parentWidget()->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(form->OKButton().accessibleDescription(), QStringLiteral("OK"));
+    EXPECT_EQ(form->GeneralPage().PosWBox().accessibleDescription(), QStringLiteral("Width:"))
+        << "a box is named by its label, in the language last chosen";
+}
+
+TEST_F(SettingsFormTest, TabOrderFollowsTheLayout) {
+    const std::vector<QWidget*> expected{&form->ChooseBackgroundButton(), &form->Tabs(), &form->LoadProfileButton(),
+                                         &form->SaveProfileButton(), &form->SaveProfileDirectButton(),
+                                         &form->OKButton(), &form->CancelButton(), &form->InfoButton()};
+    std::vector<QWidget*> order;
+    QWidget* widget = &form->BackgroundImageBox();
+    for (int step = 0; step < 1000 && order.size() < expected.size(); ++step) {
+        widget = widget->nextInFocusChain();
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end()) order.push_back(widget);
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
+    XPSlider* slider = &form->Texts().Slider(3);
+    for (std::int32_t skin = 0; skin < 5; ++skin) {
+        form->SkinAction(skin).trigger();
+        const SkinPalette palette = SkinPaletteOf(skin);
+        EXPECT_EQ(form->Skin(), skin);
+        const QColor control = QColorOf(palette.controlColor);
+        const QColor button = form->OKButton().palette().color(QPalette::Button);
+        if (control == Qt::black) EXPECT_GT(button.lightness(), 40) << "buttons and knobs show on the black skin";
+        else EXPECT_EQ(button, control) << skin;
+        EXPECT_EQ(form->Tabs().palette().color(QPalette::Window), QColorOf(palette.controlColor)) << skin;
+        EXPECT_EQ(form->NewsPanelPlace().palette().color(QPalette::Window), QColorOf(palette.controlColor));
+        EXPECT_EQ(slider->Bar().BaseColor(), QColorOf(palette.sliderBaseColor)) << skin;
+        EXPECT_EQ(slider->Bar().MiddleColor(), QColorOf(palette.sliderMiddleColor)) << skin;
+        const QColor text = form->OKButton().palette().color(QPalette::ButtonText);
+        EXPECT_NE(text, QColorOf(palette.controlColor)) << "captions stay readable on skin " << skin;
+        for (std::int32_t other = 0; other < 5; ++other) EXPECT_EQ(form->SkinAction(other).isChecked(), other == skin);
+    }
+    form->ApplySkin(7);
+    EXPECT_EQ(form->Skin(), 0) << "an unknown skin number means Standard";
+}
+
+TEST_F(SettingsFormTest, ChoosingAPictureWithAProfileAsksOnceAndNoKeepsThePaths) {
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PathPoints", "0,0;500,0;500,500"));
+    const auto opened = Open();
+    const std::string picture = WriteMotif("lake");
+
+    prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString(picture), 0}};
+    opened->ChooseBackgroundButton().click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0], Text(41) + QLatin1Char('\n') + Text(42));
+    EXPECT_EQ(prompts.fileRequests[0].view, FileDialogView::Thumbnails);
+    EXPECT_EQ(prompts.fileRequests[0].filters.size(), 7u);
+    EXPECT_EQ(opened->SettingsProg.m_BackgroundImage, picture);
+    EXPECT_EQ(opened->BackgroundImageBox().text().toStdString(), picture);
+    EXPECT_EQ(opened->CurrentDocument().PointStrings[0], "0,0;500,0;500,500");
+    EXPECT_EQ(opened->MotivePage().Framerate(), 20);
+
+    prompts.answerYes = true;
+    prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString(picture), 0}};
+    opened->ChooseBackgroundButton().click();
+    EXPECT_EQ(opened->CurrentDocument().PointStrings[0], "100,100;900,100;900,800");
+    EXPECT_EQ(opened->MotivePage().Framerate(), 42);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SettingsFormTest, ABadPictureIsCrossedOutAndReportedAndNothingElseIsLost) {
+    const std::string before = form->CurrentDocument().PointStrings[0];
+    const std::string missing = (home.root() / "gone.jpg").string();
+    prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString(missing), 0}};
+    form->ChooseBackgroundButton().click();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, Text(56));
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_FALSE(form->PaintBackground(QSize(30, 20), true).loaded);
+    EXPECT_EQ(prompts.messages.size(), 1u) << "a quiet paint reports nothing";
+    EXPECT_EQ(form->CurrentDocument().PointStrings[0], before);
+}
+
+TEST_F(SettingsFormTest, LoadsAProfileAndLeavesEverythingWhenItCannotBeRead) {
+    WriteMotif("lake");
+    prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString((Motifs() / "lake.mtp").string()), 0}};
+    form->LoadProfileButton().click();
+    EXPECT_EQ(form->MotivePage().Framerate(), 42);
+    EXPECT_EQ(form->SettingsProg.m_BackgroundMTP, (Motifs() / "lake.mtp").string());
+    EXPECT_EQ(prompts.fileRequests[0].view, FileDialogView::List);
+    EXPECT_EQ(prompts.fileRequests[0].title, Text(63));
+
+    // A folder named like a profile cannot be read: the motif stays as it is.
+    std::filesystem::create_directories(Motifs() / "odd.mtp");
+    prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString((Motifs() / "odd.mtp").string()), 0}};
+    form->LoadProfileButton().click();
+    EXPECT_EQ(form->MotivePage().Framerate(), 42);
+    EXPECT_EQ(form->CurrentDocument().PointStrings[0], "100,100;900,100;900,800");
+}
+
+TEST_F(SettingsFormTest, SavingCompletesTheExtensionAndAsksBeforeOverwriting) {
+    form->MotivePage().FramerateBar().setValue(33);
+    const QString chosen = QString::fromStdString((home.root() / "Mine").string());
+    prompts.fileAnswers = {FileDialogAnswer{chosen, 0}};
+    ASSERT_TRUE(form->SaveProfile(true));
+    EXPECT_TRUE(std::filesystem::exists(home.root() / "Mine.mtp"));
+    EXPECT_TRUE(prompts.fileRequests[0].save);
+    EXPECT_TRUE(prompts.questions.empty());
+
+    form->MotivePage().FramerateBar().setValue(44);
+    prompts.fileAnswers = {FileDialogAnswer{chosen + QStringLiteral(".mtp"), 0}};
+    EXPECT_FALSE(form->SaveProfile(true)) << "No keeps the file";
+    EXPECT_EQ(prompts.questions.back(), Text(43) + QLatin1Char('\n') + Text(44));
+    std::ifstream saved(home.root() / "Mine.mtp");
+    const std::string content{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_NE(content.find("Framerate=33"), std::string::npos);
+}
+
+TEST_F(SettingsFormTest, ASaveThatFailsSaysWhyAndKeepsTheWindow) {
+    WriteFile(home.root() / "file", "not a folder");
+    const QString impossible = QString::fromStdString((home.root() / "file" / "x.mtp").string());
+    prompts.fileAnswers = {FileDialogAnswer{impossible, 0}};
+    EXPECT_FALSE(form->SaveProfile(true));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith(Text(951)));
+    EXPECT_TRUE(prompts.messages[0].text.contains(impossible)) << prompts.messages[0].text.toStdString();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(SettingsFormTest, DirectSaveWritesThePicturesProfileWithoutAsking) {
+    const std::string picture = WriteMotif("lake");
+    form->SettingsProg.m_BackgroundImage = picture;
+    form->MotivePage().FramerateBar().setValue(61);
+    form->SaveProfileDirectButton().click();
+    EXPECT_TRUE(prompts.fileRequests.empty());
+    std::ifstream saved(Motifs() / "lake.mtp");
+    const std::string content{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_NE(content.find("Framerate=61"), std::string::npos);
+}
+
+TEST(FileDialogRules, DefaultExtensionAndStartingPlace) {
+    struct Case {
+        const char* chosen;
+        const char* extension;
+        bool firstFilter;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"/m/Lake", "mtp", true, "/m/Lake.mtp"},     {"/m/Lake.", "mtp", true, "/m/Lake.mtp"},
+        {"/m/Lake.txt", "mtp", true, "/m/Lake.txt"}, {"/m/Lake.", "mtp", false, "/m/Lake"},
+        {"/m/Lake", "mtp", false, "/m/Lake"},        {"/m.d/Lake", "mtp", true, "/m.d/Lake.mtp"},
+        {"/m/Lake.", "", true, "/m/Lake."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithDefaultExtension(QString::fromLatin1(c.chosen), QString::fromLatin1(c.extension), c.firstFilter),
+                  QString::fromLatin1(c.result))
+            << c.chosen;
+    }
+    EXPECT_EQ(StartOfPathBox(QStringLiteral("/x/y/Lake.mtp")).directory, QStringLiteral("/x/y/"));
+    EXPECT_EQ(StartOfPathBox(QStringLiteral("/x/y/Lake.mtp")).fileName, QStringLiteral("Lake.mtp"));
+    EXPECT_EQ(StartOfPathBox(QStringLiteral("/x/y.z/file")).fileName, QString()) << "a name without a dot is not proposed";
+    EXPECT_EQ(StartOfPathBox(QStringLiteral("/x/y/")).fileName, QString());
+
+    testing::FakePrompts prompts;
+    QString box = QStringLiteral("/x/y/Lake.mtp");
+    EXPECT_FALSE(ShowFileDialog(prompts, nullptr, true, {}, {}, QStringLiteral("mtp"), box, FileDialogView::List));
+    EXPECT_EQ(box, QStringLiteral("/x/y/Lake.mtp")) << "cancel keeps the box";
+    EXPECT_EQ(prompts.fileRequests[0].directory, QStringLiteral("/x/y/"));
+}
+
+}  // namespace
+}  // namespace tidepane
