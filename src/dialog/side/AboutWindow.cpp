@@ -22,9 +22,15 @@ QString ProductVersion() {
     return version.isEmpty() ? QStringLiteral(TIDEPANE_VERSION) : version;
 }
 
-QString LicencesText() {
-    QFile file(QStringLiteral(":/dialog/LICENSES.md"));
+QString ResourceText(const QString& name) {
+    QFile file(name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The program's own licence (MIT) first, then those of the sample motifs' pictures.
+QString LicencesText() {
+    return QStringLiteral("# Tidepane\n\n%1\n\n%2")
+        .arg(ResourceText(QStringLiteral(":/dialog/LICENSE")), ResourceText(QStringLiteral(":/dialog/LICENSES.md")));
 }
 
 }  // namespace

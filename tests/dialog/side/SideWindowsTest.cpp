@@ -103,7 +103,9 @@ TEST_F(SideWindowsTest, AboutStartsTheFirstSystemInformationProgramThereIs) {
     qputenv("PATH", path);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time."));
-    EXPECT_TRUE(about.Licences().toPlainText().contains(QStringLiteral("lake-dusk.jpg")));
+    const QString licences = about.Licences().toPlainText();
+    EXPECT_TRUE(licences.contains(QStringLiteral("MIT License"))) << "the program's own licence";
+    EXPECT_TRUE(licences.contains(QStringLiteral("lake-dusk.jpg"))) << "the pictures' licences";
 }
 
 TEST_F(SideWindowsTest, ShowcaseShowsEveryMotifOfTheFolderAsAFrameOfItsAnimation) {
