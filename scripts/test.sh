@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the project and runs the whole test suite.
+# Installs what is missing, builds the project and runs the whole test suite. With CI=true,
+# tests that need a tool (Xvfb, the accessibility bus, XScreenSaver) fail where it is missing
+# instead of skipping, so a green run means they ran.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-packages.sh"
 build=${TIDEPANE_BUILD_DIR:-$top/build}
 jobs=$(nproc)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Whatever this configure found must come from the install list, or a fresh machine fails.
+"$top/scripts/check-build-packages.sh" "$build"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen PULSE_SERVER=unix:/nonexistent
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -5,6 +5,7 @@
 #include "base/SpecialFolders.h"
 #include "settings/store/RegistryFunctions.h"
 #include "settings/program/SettingsProg.h"
+#include "support/MissingTool.h"
 #include "support/TestHome.h"
 #include "AccessibilityDriver.h"
 #include "XvfbSession.h"
@@ -35,10 +36,10 @@ print("pressed OK")
 )PY";
 
 TEST(SettingsWindowAccessibility, AScreenReaderChangesTheFrameRateAndPressesOk) {
-    if (!testing::HasAccessibilityBus()) GTEST_SKIP() << "at-spi2-core, dbus or python3-pyatspi is missing";
+    if (!testing::HasAccessibilityBus()) TIDEPANE_WITHOUT_TOOL("at-spi2-core, dbus or python3-pyatspi is missing");
     testing::TestHome home;
     testing::XvfbSession session(1280, 900);
-    if (!session.IsRunning()) GTEST_SKIP() << "Xvfb is not available or did not start";
+    if (!session.IsRunning()) TIDEPANE_WITHOUT_TOOL("Xvfb is not available or did not start");
     // A user who has had a first start, reads German and wants no tip of the day.
     std::filesystem::create_directories(MotifFolder());
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", "1"));
