@@ -7,16 +7,13 @@
 #   scripts/run-saver.sh            full screen: any key, mouse button or mouse movement ends it
 #   scripts/run-saver.sh --window   as a window: right click for the menu, "Exit" ends it
 #
-# The stored setting "ModeApplication" decides the mode; the script sets it (0, or 1 with
-# --window) for this run only through "tidepane reg set" and puts the previous value back
-# when the screen saver ends, so the program reads its mode as it does at every other start.
+# --window is passed on to the program, which then opens the movable window for this run only;
+# the stored setting "ModeApplication" stays as it is.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-window=0
 case "${1:-}" in
-  "") ;;
-  --window) window=1 ;;
+  "" | --window) ;;
   *) echo "usage: $0 [--window]" >&2; exit 2 ;;
 esac
 
@@ -32,11 +29,4 @@ if ! cmake --install "$build" >/dev/null 2>&1; then
   cmake --install "$build"
 fi
 
-settings='HKEY_CURRENT_USER\Software\korvani\tidepane\Settings'
-tool="$prefix/bin/tidepane"
-previous=$("$tool" reg get "$settings" ModeApplication)
-restore() { "$tool" reg set "$settings" ModeApplication "$previous"; }
-trap restore EXIT
-"$tool" reg set "$settings" ModeApplication "$window"
-
-"$prefix/bin/TidepaneSaver" /s
+exec "$prefix/bin/TidepaneSaver" /s "$@"

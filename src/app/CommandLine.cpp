@@ -55,8 +55,8 @@ std::string_view OptionName(std::string_view word) {
 
 // The options XScreenSaver gives every program it runs that mean nothing here.
 bool IsIgnoredOption(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kIgnored = {"window", "mono",   "install", "noinstall",
-                                                                  "fps",    "no-fps", "pair"};
+    static constexpr std::array<std::string_view, 6> kIgnored = {"mono", "install", "noinstall",
+                                                                  "fps",  "no-fps",  "pair"};
     return std::find(kIgnored.begin(), kIgnored.end(), name) != kIgnored.end();
 }
 
@@ -164,6 +164,8 @@ XScreenSaverOptions ReadXScreenSaverOptions(const std::vector<std::string>& argu
             readSetting(word, arguments[++i], kFrameRateRange, overrides.frameRate);
         } else if (name == "music" || name == "no-music") {
             overrides.musicOff = name == "no-music";
+        } else if (name == "window") {
+            overrides.movableWindow = true;
         } else if (!IsIgnoredOption(name)) {
             result.otherArguments.push_back(word);
         }
@@ -217,7 +219,8 @@ std::string UsageText() {
            "                    play the chosen music, or none, in this run\n"
            "  --frame-rate N    draw N frames per second (1 to 100) instead of the motif's own\n"
            "                    0 for N keeps the stored setting\n"
-           "  --fps, --no-fps, --install, --noinstall, --visual X, --window, --mono, --pair\n"
+           "  --window          run as the movable window, whatever mode is stored\n"
+           "  --fps, --no-fps, --install, --noinstall, --visual X, --mono, --pair\n"
            "                    accepted and ignored\n";
 }
 

@@ -47,10 +47,10 @@ struct HostingRequest {
 // The command line with XScreenSaver's options taken out. They are written with one or two
 // dashes, as XScreenSaver passes them to every program it runs:
 //   --root, --window-id ID    where to draw (hosting)
-//   --window, --mono, --install, --noinstall, --visual X, --fps, --no-fps, --pair
+//   --mono, --install, --noinstall, --visual X, --fps, --no-fps, --pair
 //                             accepted and ignored
 //   --slide-show, --no-slide-show, --seconds-per-motif N, --music, --no-music,
-//   --frame-rate N            settings for this run (0 for N: the stored one)
+//   --frame-rate N, --window  settings for this run (0 for N: the stored one)
 // `environmentWindow` is the value of XSCREENSAVER_WINDOW (empty when unset); it names the
 // window for --root and for a command line that is otherwise empty.
 struct XScreenSaverOptions {

@@ -59,12 +59,12 @@ SaverProgram::Outcome SaverProgram::Start(const XScreenSaverOptions& options) {
     windows_.SetRunOverrides(options.overrides);
     switch (options.hosting.kind) {
     case HostingRequest::Kind::Window: return RunHosted(options.hosting.windowId);
-    case HostingRequest::Kind::RootWindow: return RunScreenSaver();
+    case HostingRequest::Kind::RootWindow: return RunScreenSaver(false);
     case HostingRequest::Kind::None: break;
     }
     const std::string commandLine = JoinCommandLine(options.otherArguments);
     switch (ChooseStartPath(commandLine)) {
-    case StartPath::RunScreenSaver: return RunScreenSaver();
+    case StartPath::RunScreenSaver: return RunScreenSaver(options.overrides.movableWindow);
     case StartPath::Configuration: return StartConfiguration(GetHandleFromCommandLine(commandLine));
     case StartPath::PasswordChange: return PasswordChange();
     case StartPath::Preview: return StartPreview(GetHandleFromCommandLine(commandLine));
@@ -90,11 +90,11 @@ bool SaverProgram::MayPlayMusic(const MainForm& form) {
     return false;
 }
 
-SaverProgram::Outcome SaverProgram::RunScreenSaver() {
+SaverProgram::Outcome SaverProgram::RunScreenSaver(bool movableWindow) {
     // A second start while the display window is open ends quietly.
     if (!FindNoDisplayWindow(*displayLock_)) return Outcome::Ended;
     const RunModeSettings mode = ReadRunModeSettings();
-    if (mode.applicationMode) {
+    if (mode.applicationMode || movableWindow) {
         std::vector<QRect> monitors;
         for (const Monitor& monitor : Monitors()) monitors.push_back(monitor.geometry);
         const QRect place = KeepOnScreens(mode.window, monitors);

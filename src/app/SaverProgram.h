@@ -44,7 +44,8 @@ public:
     // Takes the start path that the command line asks for.
     Outcome Start(const XScreenSaverOptions& options);
 
-    Outcome RunScreenSaver();
+    // Full screen, or as the movable window when movableWindow is set or the stored mode says so.
+    Outcome RunScreenSaver(bool movableWindow);
     Outcome RunHosted(std::uint32_t windowId);
     Outcome StartPreview(std::int32_t parentId);
     Outcome StartConfiguration(std::int32_t ownerId);

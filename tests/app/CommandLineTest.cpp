@@ -107,7 +107,7 @@ TEST(CommandLineTest, XScreenSaverHosting) {
 TEST(CommandLineTest, XScreenSaverOptionsAreTakenOutOfTheCommandLine) {
     const XScreenSaverOptions options = ReadXScreenSaverOptions(
         {"--fps", "-install", "--visual", "TrueColor", "/s", "--no-fps", "--noinstall", "-visual", "0x21",
-         "--window", "--mono", "--pair", "-s", "--unknown"},
+         "--mono", "--pair", "-s", "--unknown"},
         "");
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.hosting.kind, HostingRequest::Kind::None);
@@ -118,11 +118,13 @@ TEST(CommandLineTest, XScreenSaverOptionsAreTakenOutOfTheCommandLine) {
 TEST(CommandLineTest, SettingsForTheRun) {
     const XScreenSaverOptions none = ReadXScreenSaverOptions({"--root"}, "");
     EXPECT_FALSE(none.overrides.slideShow || none.overrides.secondsPerMotif || none.overrides.frameRate ||
-                 none.overrides.musicOff);
+                 none.overrides.musicOff || none.overrides.movableWindow);
 
     const XScreenSaverOptions all = ReadXScreenSaverOptions(
-        {"--root", "--slide-show", "--seconds-per-motif", "45", "-no-music", "--frame-rate", "30"}, "");
+        {"--root", "--slide-show", "--seconds-per-motif", "45", "-no-music", "--frame-rate", "30", "-window"}, "");
     EXPECT_EQ(all.error, "");
+    EXPECT_TRUE(all.overrides.movableWindow);
+    EXPECT_TRUE(all.otherArguments.empty());
     EXPECT_EQ(all.overrides.slideShow, true);
     EXPECT_EQ(all.overrides.secondsPerMotif, 45);
     EXPECT_TRUE(all.overrides.musicOff);

@@ -52,6 +52,9 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
         {{"/s"}, "1", ViewMode::Window},
         {{"-root"}, "", ViewMode::FullScreen},  // XScreenSaver without a window of its own: full screen
         {{"--fps", "--visual", "default"}, "", ViewMode::FullScreen},
+        {{"--window"}, "0", ViewMode::Window},  // the movable window for this run only
+        {{"-window", "/s"}, "", ViewMode::Window},
+        {{"--root", "--window"}, "", ViewMode::FullScreen},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "ModeApplication", c.modeApplication));
@@ -64,6 +67,8 @@ TEST_F(SaverProgramTest, RunPathsOpenTheDisplayWindowInTheStoredMode) {
         if (c.viewMode == ViewMode::Window) {
             EXPECT_EQ(program->Form()->geometry(), QRect(50, 50, 540, 380));
         }
+        EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "ModeApplication"), c.modeApplication)
+            << "the stored mode stays as it was";
     }
 }
 

@@ -119,11 +119,20 @@ public:
 
     // Runs a command (xdotool and the like) on this server; its exit status.
     int Run(const QString& program, const QStringList& arguments) const {
+        return Capture(program, arguments).exitCode;
+    }
+
+    // Runs a command on this server; its exit status (-1 when it did not end) and output.
+    struct CommandResult {
+        int exitCode = -1;
+        QString output;
+    };
+    CommandResult Capture(const QString& program, const QStringList& arguments) const {
         QProcess process;
         process.setProcessEnvironment(Environment());
         process.start(program, arguments);
-        if (!process.waitForFinished(10000)) return -1;
-        return process.exitCode();
+        if (!process.waitForFinished(10000)) return {};
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput())};
     }
 
 private:

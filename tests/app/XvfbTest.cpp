@@ -202,6 +202,29 @@ TEST_F(XvfbTest, AKeyWhileTheWindowStartsEndsTheProgram) {
     EXPECT_EQ(saver.exitCode(), 0);
 }
 
+TEST_F(XvfbTest, WindowOptionOpensTheMovableWindowAtItsStoredPlace) {
+    FirstRunSetup();
+    for (const auto& [name, value] : {std::pair{"ModeApplication", "0"}, {"PosX", "60"}, {"PosY", "40"},
+                                      {"PosW", "320"}, {"PosH", "200"}}) {
+        ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, name, value));
+    }
+    Launch(saver, {QStringLiteral("--window")}, Environment());
+    testing::XvfbSession::CommandResult geometry;
+    ASSERT_TRUE(testing::WaitFor(
+        [&] {
+            geometry = session->Capture(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QString::fromLatin1(kDisplayWindowTitle), QStringLiteral("getwindowgeometry"),
+                                         QStringLiteral("--shell")});
+            return geometry.exitCode == 0;
+        },
+        20s, 50ms));
+    EXPECT_TRUE(geometry.output.contains(QStringLiteral("WIDTH=320\n")) &&
+                geometry.output.contains(QStringLiteral("HEIGHT=200\n")))
+        << "a window of the stored size, not the 800 x 600 screen: " << geometry.output.toStdString();
+    EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "ModeApplication"), "0");
+}
+
 TEST_F(XvfbTest, StillPreviewFillsTheForeignWindowUntilItIsDestroyed) {
     const std::uint32_t window = session->CreateWindow(152, 112);
     Launch(saver, {QStringLiteral("/p"), QString::number(window)}, Environment());
