@@ -72,4 +72,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-plugins-bad, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS xscreensaver)
+# The administrator's machine-wide store in /etc belongs to no package file: purge removes it.
+# (CPack adds a postinst that runs ldconfig for the libraries below /usr/lib itself.)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/resources/package/postrm)
 include(CPack)

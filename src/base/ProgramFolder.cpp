@@ -10,4 +10,11 @@ std::filesystem::path ProgramFolder() {
     return error ? std::filesystem::path{} : program.parent_path();
 }
 
+std::vector<std::string> PrivateLibraryCandidates(std::string_view fileName) {
+    const std::filesystem::path folder = ProgramFolder();
+    return {(folder / fileName).string(),
+            (folder / TIDEPANE_PRIVATE_LIBRARY_DIR_FROM_PROGRAM / fileName).lexically_normal().string(),
+            std::string(fileName)};
+}
+
 }  // namespace tidepane

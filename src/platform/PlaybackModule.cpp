@@ -15,9 +15,8 @@ namespace {
 
 // The module stays loaded for the rest of the program: its code runs the devices it made.
 CreateMediaDeviceFunction LoadFactory() {
-    const std::string besideProgram = (ProgramFolder() / (std::string("lib") + kMediaModuleName)).string();
-    for (const QString& name : {QString::fromStdString(besideProgram), QString::fromLatin1(kMediaModuleName)}) {
-        QLibrary module(name);
+    for (const std::string& name : PrivateLibraryCandidates(std::string("lib") + kMediaModuleName + ".so")) {
+        QLibrary module(QString::fromStdString(name));
         if (auto factory = reinterpret_cast<CreateMediaDeviceFunction>(module.resolve(kMediaModuleFactory))) {
             return factory;
         }

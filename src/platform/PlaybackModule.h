@@ -1,6 +1,6 @@
 #pragma once
-// The MediaDevice of the programs: it loads the playback module libTidepaneMusic (beside the
-// program, else by the system's search) when the first piece is opened, and plays through the
+// The MediaDevice of the programs: it loads the playback module libTidepaneMusic (where
+// PrivateLibraryCandidates says) when the first piece is opened, and plays through the
 // device the module makes. A program without music never loads the media framework; without
 // the module there is simply no music.
 

@@ -20,7 +20,7 @@ Function* AsFunction(void* address) {
 }  // namespace
 
 RenderLibrary::RenderLibrary()
-    : RenderLibrary(std::vector<std::string>{(ProgramFolder() / FileName).string(), FileName}) {}
+    : RenderLibrary(PrivateLibraryCandidates(FileName)) {}
 
 RenderLibrary::RenderLibrary(std::vector<std::string> candidates)
     : candidates_(std::move(candidates)),

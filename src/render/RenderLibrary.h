@@ -1,6 +1,7 @@
 #pragma once
 // Binds libTidepaneRender by name at the first call of one of its routines: the copy next to
-// the program first, then the system's usual library search. A missing library or routine is
+// the program first, then the installation's private library folder, then the system's usual
+// library search. A missing library or routine is
 // reported once through the message sink (stderr unless the application sets one) and the
 // call returns false, so the caller ends its frame work instead of crashing.
 
@@ -18,7 +19,7 @@ public:
     // The library's file name.
     static constexpr const char* FileName = "libTidepaneRender.so";
 
-    // Looks for the library next to the running program, then by name alone.
+    // Looks for the library where PrivateLibraryCandidates says.
     RenderLibrary();
     // Looks only at the given candidates, in order (a bare name uses the system's search).
     explicit RenderLibrary(std::vector<std::string> candidates);

@@ -100,7 +100,7 @@ TEST_F(ProfileCommandTest, ImportIntoAStoreThatCannotBeWrittenFails) {
     std::ofstream((home.configFolder() / "korvani").string()) << "not a folder";
     const testing::ToolRun outcome = Run({"import", profile});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_NE(outcome.err.find("cannot open the settings store"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("cannot write the settings store"), std::string::npos) << outcome.err;
 }
 
 TEST_F(ProfileCommandTest, WrongArgumentsShowTheUsage) {

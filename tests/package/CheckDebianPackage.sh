@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree with CPack, checks its control data and file
-# list, installs it into a fresh dpkg root, runs both programs from there, and purges it again,
-# which must leave no file behind.
+# list, installs it into a fresh dpkg root, runs both programs from there, writes a machine-wide
+# value that a reinstall must keep, and purges it again, which must leave no file behind.
 #   CheckDebianPackage.sh BUILD-FOLDER WORK-FOLDER
 set -euo pipefail
 build=$1
@@ -30,7 +30,7 @@ done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 outside=$(grep -vE '^/(usr(/.*)?)?$' <<<"$contents" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-for file in /usr/bin/TidepaneSaver /usr/bin/tidepane /usr/bin/libTidepaneRender.so /usr/bin/libTidepaneMusic.so \
+for file in /usr/bin/TidepaneSaver /usr/bin/tidepane /usr/lib/tidepane/libTidepaneRender.so /usr/lib/tidepane/libTidepaneMusic.so \
             /usr/share/tidepane/registry.sqlite3 /usr/share/tidepane/Themes/LICENSES.md \
             /usr/share/xscreensaver/config/tidepanesaver.xml \
             /usr/share/applications/tidepane-settings.desktop \
@@ -42,11 +42,12 @@ for file in /usr/bin/TidepaneSaver /usr/bin/tidepane /usr/bin/libTidepaneRender.
 done
 
 # A fresh root with an empty package database. The libraries the programs need come from
-# this machine, so dependencies are not checked there.
+# this machine, so dependencies are not checked there, and the maintainer scripts run here
+# with DPKG_ROOT naming the root (it has no shell to run them in).
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-dpkg_options=(--root="$root" --force-depends --force-bad-path --log=/dev/null)
+dpkg_options=(--root="$root" --force-depends --force-bad-path --force-script-chrootless --log=/dev/null)
 [ "$(id -u)" -eq 0 ] || dpkg_options+=(--force-not-root)
 dpkg "${dpkg_options[@]}" --install "$deb" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg --install failed"; }
@@ -72,9 +73,35 @@ grep -qxF "motif: $themes/lake-dusk.jpg" "$work/snapshot.log" &&
 colours=$(identify -format '%k' "$work/snapshot.png") || fail "no snapshot written"
 [ "$colours" -gt 100 ] || fail "the snapshot has $colours colours: the picture did not load"
 
+# A machine-wide value goes to the root's /etc, not into the package's files, and survives a
+# reinstall; the shipped defaults are still read beside it.
+address_key='HKEY_LOCAL_MACHINE\Software\korvani\tidepane\UpdatePanel'
+"$root/usr/bin/tidepane" reg set "$address_key" ServiceAddress http://news.example.org:8080 ||
+  fail "machine-wide reg set"
+[ -f "$root/etc/korvani/tidepane/registry.sqlite3" ] || fail "the machine-wide value is not in /etc"
+changed=$(dpkg --root="$root" --verify tidepane) || true
+[ -z "$changed" ] || fail "the machine-wide write changed the package's files: $changed"
+dpkg "${dpkg_options[@]}" --install "$deb" >>"$work/dpkg.log" 2>&1 ||
+  { cat "$work/dpkg.log"; fail "dpkg --install again failed"; }
+address=$("$root/usr/bin/tidepane" reg get "$address_key" ServiceAddress)
+[ "$address" = http://news.example.org:8080 ] || fail "after a reinstall the machine-wide value is '$address'"
+install_dir=$("$root/usr/bin/tidepane" reg get 'HKEY_LOCAL_MACHINE\Software\korvani\tidepane' InstallDir)
+[ "$install_dir" = /usr/share/tidepane ] || fail "beside the written value, InstallDir reads '$install_dir'"
+exported=$("$root/usr/bin/tidepane" reg export 'HKEY_LOCAL_MACHINE\Software\korvani\tidepane')
+grep -qF '"ServiceAddress"="http://news.example.org:8080"' <<<"$exported" &&
+  grep -qF '"InstallDir"="/usr/share/tidepane"' <<<"$exported" ||
+  fail "the machine-wide export lacks the written value or the defaults: $exported"
+# Someone other than root cannot write machine-wide, and is told why.
+if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null; then
+  if refusal=$(runuser -u nobody -- "$root/usr/bin/tidepane" reg set "$address_key" ServiceAddress x 2>&1); then
+    fail "nobody wrote a machine-wide value"
+  fi
+  grep -q 'Permission denied.*written as root' <<<"$refusal" || fail "the refusal says: $refusal"
+fi
+
 dpkg "${dpkg_options[@]}" --purge tidepane >>"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg --purge failed"; }
-left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' \
+left=$(cd "$root" && find . -mindepth 1 -not -path './etc' -not -path './var' -not -path './var/lib' \
          -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*')
 [ -z "$left" ] || fail "left behind after purge: $left"
 rm -rf "$work"

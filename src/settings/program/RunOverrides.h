@@ -22,6 +22,7 @@ struct RunOverrides {
     std::optional<int> secondsPerMotif;  // within kSecondsPerMotifRange
     bool musicOff = false;               // no music, whatever is stored
     std::optional<int> frameRate;        // within kFrameRateRange
+    bool movableWindow = false;          // the screen saver as the movable window, whatever mode is stored
 
     // Puts the overridden values into freshly loaded program settings.
     void ApplyTo(clsSettingsProg& prog) const;

@@ -3,12 +3,18 @@
 #include "settings/store/RegistryKeyPath.h"
 #include "settings/store/RegistryStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <ranges>
 #include <set>
+
+#include <unistd.h>
 
 namespace tidepane {
 namespace {
+
+constexpr std::string_view kMachineRoot = "HKEY_LOCAL_MACHINE";
 
 // A read sees a value through a buffer of this many characters.
 constexpr std::size_t kReadBufferChars = 16300;
@@ -81,20 +87,26 @@ std::optional<std::int64_t> CreateKey(RegistryStore& store,
 
 // An existing key with the store it was found in, opened for reading.
 struct KeyForReading {
-    RegistryKeyPath path;
+    std::filesystem::path databaseFile;
+    std::string_view rootName;
     RegistryStore store;
     FoundKey key;
 };
 
-// Nothing when the path is invalid or its store or key does not exist.
-std::optional<KeyForReading> FindKeyForReading(std::string_view keyPath) {
-    auto path = ParseRegistryKeyPath(keyPath);
-    if (!path) return std::nullopt;
-    auto store = RegistryStore::OpenForReading(path->databaseFile);
-    if (!store) return std::nullopt;
-    auto key = FindKey(*store, path->keyNames);
-    if (!key) return std::nullopt;
-    return KeyForReading{std::move(*path), std::move(*store), std::move(*key)};
+// The key in each database a read looks in, in the order it looks (the written store, then
+// the defaults); empty when the path is invalid or no store has the key.
+std::vector<KeyForReading> FindKeysForReading(std::string_view keyPath) {
+    std::vector<KeyForReading> found;
+    const auto path = ParseRegistryKeyPath(keyPath);
+    if (!path) return found;
+    for (const auto& file : {path->databaseFile, path->defaultsFile}) {
+        if (file.empty()) continue;
+        auto store = RegistryStore::OpenForReading(file);
+        if (!store) continue;
+        auto key = FindKey(*store, path->keyNames);
+        if (key) found.push_back({file, path->rootName, std::move(*store), std::move(*key)});
+    }
+    return found;
 }
 
 // The key and, depth first, its subkeys. The walk keeps its own stack, so no depth of keys
@@ -117,13 +129,46 @@ std::vector<RegistryKeyListing> ListSubtree(RegistryStore& store, std::int64_t t
     return listing;
 }
 
+// The listing of the defaults with the listing of the written store over it: a key of either,
+// a value of the written store replacing the default of the same name. Keys stay in depth-first,
+// case-insensitive order, and keep the spelling of the written store.
+std::vector<RegistryKeyListing> Overlay(const std::vector<RegistryKeyListing>& over,
+                                        const std::vector<RegistryKeyListing>& defaults) {
+    const auto folded = [](std::string_view keyPath) {
+        std::vector<std::string> names;
+        for (const auto name : std::views::split(keyPath, '\\')) {
+            names.push_back(FoldedName(std::string_view(name.begin(), name.end())));
+        }
+        return names;
+    };
+    std::map<std::vector<std::string>, RegistryKeyListing> merged;
+    for (const auto* listing : {&defaults, &over}) {
+        for (const auto& key : *listing) {
+            auto [entry, added] = merged.try_emplace(folded(key.keyPath), key);
+            if (added) continue;
+            entry->second.keyPath = key.keyPath;
+            for (const auto& value : key.values) {
+                auto same = std::ranges::find_if(entry->second.values, [&](const RegistryValue& v) {
+                    return FoldedName(v.name) == FoldedName(value.name);
+                });
+                if (same != entry->second.values.end()) *same = value;
+                else entry->second.values.push_back(value);
+            }
+            std::ranges::sort(entry->second.values, {}, [](const RegistryValue& v) { return FoldedName(v.name); });
+        }
+    }
+    std::vector<RegistryKeyListing> listing;
+    for (auto& [names, key] : merged) listing.push_back(std::move(key));
+    return listing;
+}
+
 }  // namespace
 
 RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create) {
     if (!create) {
-        const auto found = FindKeyForReading(keyPath);
-        if (!found) return nullptr;
-        return std::make_unique<RegistryKey>(found->path.databaseFile.string(), found->key.id);
+        const auto found = FindKeysForReading(keyPath);
+        if (found.empty()) return nullptr;
+        return std::make_unique<RegistryKey>(found.front().databaseFile.string(), found.front().key.id);
     }
     const auto path = ParseRegistryKeyPath(keyPath);
     if (!path) return nullptr;
@@ -135,9 +180,10 @@ RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create) {
 }
 
 std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName) {
-    auto found = FindKeyForReading(keyPath);
-    if (!found) return {};
-    return ThroughReadBuffer(found->store.Value(found->key.id, valueName).value_or(std::string{}));
+    for (auto& found : FindKeysForReading(keyPath)) {
+        if (auto text = found.store.Value(found.key.id, valueName)) return ThroughReadBuffer(*text);
+    }
+    return {};
 }
 
 Status WriteRegistryValue(std::string_view keyPath, std::string_view valueName, std::string_view text) {
@@ -175,19 +221,24 @@ Status ReplaceRegistryKeys(const std::vector<std::string>& deletedKeys,
         }
         return &found->second;
     };
-    const auto cannotOpen = [](const std::filesystem::path& file) {
-        return Failure{"cannot open the settings store " + file.string() + " for writing"};
+    const auto cannotOpen = [](const RegistryKeyPath& path) {
+        std::string reason = "cannot write the settings store " + path.databaseFile.string() + ": " +
+                             RegistryStore::WhyNotWritable(path.databaseFile);
+        if (path.rootName == kMachineRoot && ::geteuid() != 0) {
+            reason += " (machine-wide settings are written as root, for example with sudo)";
+        }
+        return Failure{std::move(reason)};
     };
     for (const RegistryKeyPath& path : deletedPaths) {
         RegistryStore* store = storeOf(path.databaseFile);
-        if (store == nullptr) return cannotOpen(path.databaseFile);
+        if (store == nullptr) return cannotOpen(path);
         if (const auto key = FindKey(*store, path.keyNames); key && !path.keyNames.empty()) store->DeleteKey(key->id);
         if (store->failed()) return refused(path.databaseFile, *store);
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::filesystem::path& file = paths[i].databaseFile;
         RegistryStore* store = storeOf(file);
-        if (store == nullptr) return cannotOpen(file);
+        if (store == nullptr) return cannotOpen(paths[i]);
         const auto key = CreateKey(*store, paths[i].keyNames);
         if (!key) return refused(file, *store);
         for (const auto& value : keys[i].values) {
@@ -212,11 +263,15 @@ bool DeleteRegistryKey(std::string_view keyPath) {
 }
 
 std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath) {
-    auto found = FindKeyForReading(keyPath);
-    if (!found) return {};
-    std::string topPath = std::string(found->path.rootName) + found->key.spelledPath;
-    auto listing = ListSubtree(found->store, found->key.id, std::move(topPath));
-    if (found->store.failed()) return {};
+    std::vector<RegistryKeyListing> listing;
+    auto found = FindKeysForReading(keyPath);
+    // The defaults first, so that the written store's listing goes over them.
+    for (auto layer = found.rbegin(); layer != found.rend(); ++layer) {
+        std::string topPath = std::string(layer->rootName) + layer->key.spelledPath;
+        auto subtree = ListSubtree(layer->store, layer->key.id, std::move(topPath));
+        if (layer->store.failed()) return {};
+        listing = listing.empty() ? std::move(subtree) : Overlay(subtree, listing);
+    }
     return listing;
 }
 

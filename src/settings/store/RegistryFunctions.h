@@ -2,7 +2,9 @@
 // The settings store ("registry"): values addressed by one full key path such as
 // "HKEY_CURRENT_USER\Software\korvani\tidepane\Settings". Each root is a SQLite database:
 //   HKEY_CURRENT_USER   $XDG_CONFIG_HOME/korvani/tidepane/ (~/.config when unset)
-//   HKEY_LOCAL_MACHINE  the machine folder (MachineFolder())
+//   HKEY_LOCAL_MACHINE  the machine's configuration folder (MachineConfigFolder()), where the
+//                       administrator's values are written; reads fall back to the defaults
+//                       shipped in the machine folder (MachineFolder()), which stay untouched
 //   HKEY_CLASSES_ROOT   beside the current user's database
 // Key components and value names compare without regard to case and keep the case first
 // written. Every value is text. Reads never fail visibly: any problem reads "".
@@ -23,6 +25,12 @@ namespace tidepane {
 // running program ("../share/tidepane" from "bin/") when it exists; else the data folder of
 // the prefix the build was configured with.
 std::string MachineFolder();
+
+// The folder of the administrator's machine-wide store: TIDEPANE_MACHINE_DIR when set (then
+// the same as MachineFolder()); else, for an installation, "korvani/tidepane" in the
+// configuration folder of its prefix ("/etc" for "/usr", else "etc" in the prefix); else that
+// of the prefix the build was configured with.
+std::string MachineConfigFolder();
 
 // The database file that holds the root named at the start of keyPath; "" for any other root.
 std::string RegistryDatabasePath(std::string_view keyPath);
@@ -47,7 +55,8 @@ using RegistryKeyHandle = std::unique_ptr<RegistryKey>;
 // Walks a key path; with create set, missing keys are created. Empty on failure.
 RegistryKeyHandle OpenRegistryKeyPath(std::string_view keyPath, bool create);
 
-// The value's text trimmed of blanks on both sides; "" when missing or on any failure. The
+// The value's text trimmed of blanks on both sides; "" when missing or on any failure. A
+// machine-wide value missing from the administrator's store is read from the shipped defaults. The
 // text is seen through a 16300-character buffer: at most its first 16299 characters, up to
 // a NUL. Characters are UTF-8 sequences, never split.
 std::string ReadRegistryValue(std::string_view keyPath, std::string_view valueName);
@@ -76,7 +85,8 @@ struct RegistryKeyListing {
 };
 
 // Every key of the subtree at keyPath with its values, parents before children, names in
-// case-insensitive order. Empty when the key does not exist.
+// case-insensitive order. Empty when the key does not exist. Machine-wide, the shipped
+// defaults with the administrator's values over them.
 std::vector<RegistryKeyListing> ListRegistryTree(std::string_view keyPath);
 
 // Creates every listed key and writes its values by the rules of WriteRegistryValue (for

@@ -28,35 +28,63 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<RegistryKeyPath> RootNamed(std::string_view name) {
+    using Path = std::filesystem::path;
     struct Root {
         std::string_view name;
-        std::filesystem::path (*file)();
+        Path (*file)();
+        Path (*defaults)();
     };
     static constexpr Root kRoots[] = {
-        {"HKEY_CURRENT_USER", [] { return UserFolder() / kStoreFile; }},
-        {"HKEY_LOCAL_MACHINE", [] { return std::filesystem::path(MachineFolder()) / kStoreFile; }},
-        {"HKEY_CLASSES_ROOT", [] { return UserFolder() / kClassesFile; }},
+        {"HKEY_CURRENT_USER", [] { return UserFolder() / kStoreFile; }, [] { return Path{}; }},
+        {"HKEY_LOCAL_MACHINE", [] { return Path(MachineConfigFolder()) / kStoreFile; },
+         [] { return Path(MachineFolder()) / kStoreFile; }},
+        {"HKEY_CLASSES_ROOT", [] { return UserFolder() / kClassesFile; }, [] { return Path{}; }},
     };
     for (const auto& root : kRoots) {
-        if (SameIgnoringCase(root.name, name)) return RegistryKeyPath{root.name, root.file(), {}};
+        if (!SameIgnoringCase(root.name, name)) continue;
+        RegistryKeyPath path{root.name, root.file(), root.defaults(), {}};
+        if (path.defaultsFile == path.databaseFile) path.defaultsFile.clear();
+        return path;
     }
     return std::nullopt;
+}
+
+const char* MachineFolderNamed() {
+    const char* named = std::getenv("TIDEPANE_MACHINE_DIR");
+    return named && *named ? named : nullptr;
+}
+
+// The installation's data folder beside the running program; empty when the program does not
+// run from an installation (a build tree) or its folder is unknown.
+std::filesystem::path InstalledDataFolder() {
+    const std::filesystem::path programFolder = ProgramFolder();
+    if (programFolder.empty()) return {};
+    auto beside = (programFolder / TIDEPANE_MACHINE_DIR_FROM_PROGRAM).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_directory(beside, error) ? beside : std::filesystem::path{};
 }
 
 }  // namespace
 
 std::string MachineFolder() {
-    const char* configured = std::getenv("TIDEPANE_MACHINE_DIR");
-    if (configured && *configured) return configured;
+    if (const char* named = MachineFolderNamed()) return named;
     // An installation under another prefix than the configured one keeps its machine folder
     // at the same place relative to the programs.
-    const std::filesystem::path programFolder = ProgramFolder();
-    if (!programFolder.empty()) {
-        const auto beside = (programFolder / TIDEPANE_MACHINE_DIR_FROM_PROGRAM).lexically_normal();
-        std::error_code error;
-        if (std::filesystem::is_directory(beside, error)) return beside.string();
-    }
+    if (auto installed = InstalledDataFolder(); !installed.empty()) return installed.string();
     return TIDEPANE_MACHINE_DATA_DIR;
+}
+
+std::string MachineConfigFolder() {
+    if (const char* named = MachineFolderNamed()) return named;
+    // An installation keeps the administrator's values in its prefix's configuration folder,
+    // "/etc" for the prefix "/usr" (as the file-system layout wants) and "etc/" beside "share/"
+    // for any other, so a package unpacked into another root finds that root's "/etc".
+    if (const auto installed = InstalledDataFolder(); !installed.empty()) {
+        const auto prefix = installed.parent_path().parent_path();
+        const auto etc = prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc";
+        return (etc / "korvani" / "tidepane").string();
+    }
+    return TIDEPANE_MACHINE_CONFIG_DIR;
 }
 
 std::optional<RegistryKeyPath> ParseRegistryKeyPath(std::string_view keyPath) {

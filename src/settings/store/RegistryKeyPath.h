@@ -11,7 +11,8 @@ namespace tidepane {
 
 struct RegistryKeyPath {
     std::string_view rootName;             // the root's own spelling, upper case
-    std::filesystem::path databaseFile;
+    std::filesystem::path databaseFile;    // written, and read first
+    std::filesystem::path defaultsFile;    // read where databaseFile lacks a value; empty for none
     std::vector<std::string_view> keyNames;  // views into the parsed text; no empty names
 };
 

@@ -4,7 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace tidepane {
 namespace {
@@ -29,11 +33,6 @@ CREATE TABLE IF NOT EXISTS registry_values(
   PRIMARY KEY(key, folded)) WITHOUT ROWID;
 )sql";
 
-std::string Folded(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-        .toCaseFolded()
-        .toStdString();
-}
 
 // A prepared statement with its parameters bound in order.
 class Statement {
@@ -92,6 +91,12 @@ RegistryStore::Subkey SubkeyOf(Statement& row) { return {row.Integer(0), row.Tex
 
 }  // namespace
 
+std::string FoldedName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+        .toCaseFolded()
+        .toStdString();
+}
+
 void RegistryStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 std::optional<RegistryStore> RegistryStore::Open(const std::filesystem::path& file, int flags,
@@ -117,8 +122,21 @@ std::optional<RegistryStore> RegistryStore::OpenForWriting(const std::filesystem
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     auto store = Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "BEGIN IMMEDIATE");
-    if (!store || !store->Execute(kSchema)) return std::nullopt;
+    // SQLite opens a file it may not write read-only without a word; such a store is refused
+    // here, where WhyNotWritable can say why, not at the first value.
+    if (!store || sqlite3_db_readonly(store->db_.get(), "main") == 1 || !store->Execute(kSchema)) {
+        return std::nullopt;
+    }
     return store;
+}
+
+std::string RegistryStore::WhyNotWritable(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) return error.message();
+    const bool exists = std::filesystem::exists(file, error);
+    if (::access((exists ? file : file.parent_path()).c_str(), W_OK) != 0) return std::strerror(errno);
+    return exists ? "not a settings store" : "the file cannot be created";
 }
 
 RegistryStore::~RegistryStore() {
@@ -136,7 +154,7 @@ bool RegistryStore::Execute(const char* sql) {
 std::optional<RegistryStore::Subkey> RegistryStore::FindSubkey(std::int64_t parent,
                                                                std::string_view name) {
     Statement find(db_.get(), "SELECT id, name FROM registry_keys WHERE parent = ? AND folded = ?");
-    find.Bind(parent).Bind(Folded(name));
+    find.Bind(parent).Bind(FoldedName(name));
     return find.FirstRow(failed_, SubkeyOf);
 }
 
@@ -144,7 +162,7 @@ std::optional<RegistryStore::Subkey> RegistryStore::FindOrCreateSubkey(std::int6
                                                                        std::string_view name) {
     if (auto found = FindSubkey(parent, name); found || failed_) return found;
     Statement insert(db_.get(), "INSERT INTO registry_keys(parent, name, folded) VALUES(?, ?, ?)");
-    insert.Bind(parent).Bind(name).Bind(Folded(name));
+    insert.Bind(parent).Bind(name).Bind(FoldedName(name));
     if (insert.Step() != SQLITE_DONE) {
         failed_ = true;
         return std::nullopt;
@@ -167,7 +185,7 @@ bool RegistryStore::HasSubkeys(std::int64_t key) {
 
 std::optional<std::string> RegistryStore::Value(std::int64_t key, std::string_view name) {
     Statement find(db_.get(), "SELECT text FROM registry_values WHERE key = ? AND folded = ?");
-    find.Bind(key).Bind(Folded(name));
+    find.Bind(key).Bind(FoldedName(name));
     return find.FirstRow(failed_, [](Statement& row) { return row.Text(0); });
 }
 
@@ -181,7 +199,7 @@ bool RegistryStore::SetValue(std::int64_t key, std::string_view name, std::strin
     Statement upsert(db_.get(),
                      "INSERT INTO registry_values(key, name, folded, text) VALUES(?, ?, ?, ?) "
                      "ON CONFLICT(key, folded) DO UPDATE SET text = excluded.text");
-    upsert.Bind(key).Bind(name).Bind(Folded(name)).Bind(text);
+    upsert.Bind(key).Bind(name).Bind(FoldedName(name)).Bind(text);
     if (upsert.Step() == SQLITE_DONE) return true;
     failed_ = true;
     return false;

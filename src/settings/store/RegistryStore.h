@@ -18,6 +18,9 @@ struct sqlite3;
 
 namespace tidepane {
 
+// The form of a key or value name that lookups, uniqueness and ordering use (case folded).
+std::string FoldedName(std::string_view name);
+
 class RegistryStore {
 public:
     // The root key every database starts with.
@@ -33,6 +36,8 @@ public:
     // Opens for writing with the write lock taken, creating missing folders, the file and
     // its tables.
     static std::optional<RegistryStore> OpenForWriting(const std::filesystem::path& file);
+    // Why OpenForWriting failed for file, in words ("Permission denied").
+    static std::string WhyNotWritable(const std::filesystem::path& file);
 
     RegistryStore(RegistryStore&&) noexcept = default;
     RegistryStore& operator=(RegistryStore&&) noexcept = default;
