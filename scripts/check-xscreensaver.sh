@@ -5,7 +5,8 @@
 #
 # Installs the build into a throw-away prefix, starts Xvfb and the xscreensaver daemon as the
 # unprivileged user "nobody" (the daemon refuses to run as root) with a home of its own whose
-# ~/.xscreensaver runs only Tidepane, and then, round by round: `xscreensaver-command
+# ~/.xscreensaver runs only its first mode, which `tidepane xscreensaver enable` makes
+# Tidepane, and then, round by round: `xscreensaver-command
 # -activate` must start TidepaneSaver and show the sample motif full screen (a screenshot is
 # compared with the picture), `-deactivate` must end TidepaneSaver within a second of
 # XScreenSaver ending it. At the end no TidepaneSaver may be left. Screenshots and the logs
@@ -49,7 +50,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 display=":$(tr -d '\n' < "$work/display")"
 
-# The user's home: XScreenSaver runs Tidepane only, with no fades and no lock.
+# The user's home: XScreenSaver runs only its first mode, with no fades and no lock, and
+# "tidepane xscreensaver enable" makes Tidepane that mode, as a user would.
 home="$work/home"
 mkdir -p "$home"
 cat > "$home/.xscreensaver" <<EOF
@@ -60,13 +62,14 @@ lock:		False
 fade:		False
 unfade:		False
 splash:		False
-programs:	"Tidepane"  $saver --root \\n
 EOF
 chown -R "$user" "$home"
 as_user() {
   runuser -u "$user" -- env -i HOME="$home" DISPLAY="$display" PATH=/usr/bin:/bin \
     PULSE_SERVER=unix:/nonexistent TIDEPANE_TRACE="$home/trace.log" "$@"
 }
+as_user "$work/prefix/bin/tidepane" xscreensaver enable > "$work/enable.log" ||
+  { cat "$work/enable.log" >&2; echo "tidepane xscreensaver enable failed" >&2; exit 1; }
 saver_pids() { pgrep -u "$user" -f "^$saver" || true; }
 
 as_user xscreensaver -no-splash -verbose > "$work/daemon.log" 2>&1 &

@@ -5,6 +5,7 @@
 #include "cli/RegCommand.h"
 #include "cli/SnapshotCommand.h"
 #include "cli/Subcommand.h"
+#include "cli/XScreenSaverCommand.h"
 
 #include <iostream>
 #include <vector>
@@ -17,6 +18,7 @@ constexpr Subcommand kSubcommands[] = {
     {"profile", kProfileUsage, RunProfileCommand},
     {"snapshot", kSnapshotUsage, RunSnapshotCommand},
     {"news-service", kNewsServiceUsage, RunNewsServiceCommand},
+    {"xscreensaver", kXScreenSaverUsage, RunXScreenSaverCommand},
 };
 
 void PrintUsage(std::ostream& out) {
