@@ -1,8 +1,8 @@
 #pragma once
 // Fast additive drawing of grey sprites for the frame path. A BlendSprite holds the sprite's
-// brightness already scaled for each of the 256 intensities, so drawing is a row of saturating
-// byte additions with no table lookup; the bytes are the same as the render library's
-// DrawDibPixFaster produces. Prepared once per motif, drawing allocates nothing.
+// brightness already scaled for each of the 256 intensities, so drawing is the render library's
+// AddBrightness, rows of saturating byte additions with no table lookup; the bytes are the same
+// as its DrawDibPixFaster produces. Prepared once per motif, drawing allocates nothing.
 
 #include <cstdint>
 #include <vector>

@@ -8,6 +8,10 @@
 
 #include "render/BlendFormula.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tidepane {
 
 namespace {
@@ -54,6 +58,40 @@ void Brighten(std::uint8_t* pixel, int amount) {
     pixel[2] = AddClipped(pixel[2], amount);
 }
 
+// Adds count brightness bytes into count pixels: each byte m is added to blue, green and red
+// with saturation; the fourth byte stays. Sixteen pixels at a time where SSE2 is there.
+void AddBrightnessRow(std::uint8_t* target, const std::uint8_t* brightness, std::ptrdiff_t count) {
+    std::ptrdiff_t c = 0;
+#if defined(__SSE2__)
+    const __m128i noFourthByte = _mm_set1_epi32(0x00FFFFFF);
+    for (; c + 16 <= count; c += 16) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(brightness + c));
+        const __m128i pairsLow = _mm_unpacklo_epi8(m, m);
+        const __m128i pairsHigh = _mm_unpackhi_epi8(m, m);
+        const __m128i spread[4] = {
+            _mm_and_si128(_mm_unpacklo_epi16(pairsLow, pairsLow), noFourthByte),
+            _mm_and_si128(_mm_unpackhi_epi16(pairsLow, pairsLow), noFourthByte),
+            _mm_and_si128(_mm_unpacklo_epi16(pairsHigh, pairsHigh), noFourthByte),
+            _mm_and_si128(_mm_unpackhi_epi16(pairsHigh, pairsHigh), noFourthByte),
+        };
+        auto* out = reinterpret_cast<__m128i*>(target + c * 4);
+        for (int i = 0; i < 4; ++i) {
+            _mm_storeu_si128(out + i, _mm_adds_epu8(_mm_loadu_si128(out + i), spread[i]));
+        }
+    }
+    for (; c + 4 <= count; c += 4) {
+        std::int32_t four = 0;
+        std::memcpy(&four, brightness + c, sizeof four);
+        const __m128i m = _mm_cvtsi32_si128(four);
+        const __m128i pairs = _mm_unpacklo_epi8(m, m);
+        const __m128i spread = _mm_and_si128(_mm_unpacklo_epi16(pairs, pairs), noFourthByte);
+        auto* out = reinterpret_cast<__m128i*>(target + c * 4);
+        _mm_storeu_si128(out, _mm_adds_epu8(_mm_loadu_si128(out), spread));
+    }
+#endif
+    for (; c < count; ++c) Brighten(target + c * 4, brightness[c]);
+}
+
 std::uint8_t Shaded(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(static_cast<long long>(static_cast<float>(value) * factor));
 }
@@ -70,10 +108,30 @@ std::int32_t DrawDibPixFaster(std::uint8_t* dest, const std::uint8_t* src, std::
     const std::int32_t* scale = BlendTable[std::clamp(k, 0, TableSize - 1)];
     const int x = Low16(x16);
     const int y = Low16(y16);
+    // The row's brightness is looked up a piece at a time, then added as AddBrightness adds it.
+    constexpr std::int32_t kPiece = 64;
+    std::uint8_t brightness[kPiece];
     for (std::int32_t r = 0; r < rows; ++r) {
         std::uint8_t* d = dest + Offset(x, y + r, destWidth);
         const std::uint8_t* s = src + Offset(0, r, srcWidth);
-        for (std::int32_t c = 0; c < srcWidth; ++c, d += 4, s += 4) Brighten(d, scale[s[0]]);
+        for (std::int32_t first = 0; first < srcWidth; first += kPiece) {
+            const std::int32_t count = std::min(kPiece, srcWidth - first);
+            for (std::int32_t c = 0; c < count; ++c) {
+                brightness[c] = static_cast<std::uint8_t>(scale[s[(first + c) * 4]]);
+            }
+            AddBrightnessRow(d + first * 4, brightness, count);
+        }
+    }
+    return 1;
+}
+
+std::int32_t AddBrightness(std::uint8_t* dest, std::int32_t destWidth, const std::uint8_t* brightness,
+                           std::int32_t brightnessStride, std::int32_t columns, std::int32_t rows,
+                           std::int32_t x, std::int32_t y) {
+    if (rows <= 0 || columns <= 0) return 1;
+    for (std::int32_t r = 0; r < rows; ++r) {
+        AddBrightnessRow(dest + Offset(x, std::ptrdiff_t{y} + r, destWidth),
+                         brightness + std::ptrdiff_t{r} * brightnessStride, columns);
     }
     return 1;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Exported functions of libTidepaneRender, the companion library with the per-pixel loops: the
-// interface for other programs that draw Tidepane's effects. Tidepane itself composes its frames
-// with the effects' own blender (effects/SpriteBlender), which gives the same bytes; a test
-// compares the two.
+// Exported functions of libTidepaneRender, the companion library with the per-pixel loops. The
+// program binds it by name at its first pixel call (RenderLibrary) and draws its sprites with
+// AddBrightness; other programs that draw Tidepane's effects use the same functions.
 // Buffers are PixelArray layout (blue, green, red, unused; rows top-down; 4 x width bytes a
 // row), passed as the address of their first byte; coordinates are 0-based. Arguments named
 // 16-bit are read as the signed low 16 bits of the value. Every function returns 1 except
@@ -23,6 +22,14 @@ TIDEPANE_RENDER_EXPORT std::int32_t DrawDibPixFaster(std::uint8_t* dest, const s
                                                      std::int32_t destWidth, std::int32_t srcWidth,
                                                      std::int32_t rows, std::int32_t x16,
                                                      std::int32_t y16, std::int32_t k);
+
+// Adds prepared brightness: for each of rows rows and columns columns, byte m of brightness
+// (its rows brightnessStride bytes apart) is added to blue, green and red of destination pixel
+// (x + c, y + r), each stopping at 255; the fourth byte stays. Coordinates are full 32-bit.
+TIDEPANE_RENDER_EXPORT std::int32_t AddBrightness(std::uint8_t* dest, std::int32_t destWidth,
+                                                  const std::uint8_t* brightness,
+                                                  std::int32_t brightnessStride, std::int32_t columns,
+                                                  std::int32_t rows, std::int32_t x, std::int32_t y);
 
 // Copies each slice record {start column, end column (exclusive), row}, 1-based, from the
 // source to the destination moved by (x, y).

@@ -32,25 +32,39 @@ RenderLibrary::~RenderLibrary() {
 
 void RenderLibrary::SetMessageSink(MessageSink sink) { sink_ = std::move(sink); }
 
+template <typename Function, typename... Arguments>
+bool RenderLibrary::Call(Binding& binding, Arguments... arguments) {
+    void* address = Resolve(binding);
+    if (address == nullptr) return false;
+    AsFunction<Function>(address)(arguments...);
+    return true;
+}
+
 bool RenderLibrary::DrawDibPixFaster(std::uint8_t* dest, const std::uint8_t* src,
                                      std::int32_t destWidth, std::int32_t srcWidth,
                                      std::int32_t rows, std::int32_t x, std::int32_t y,
                                      std::int32_t k) {
-    void* address = Resolve(drawDibPixFaster_);
-    if (address == nullptr) return false;
-    AsFunction<decltype(tidepane::DrawDibPixFaster)>(address)(dest, src, destWidth, srcWidth, rows,
-                                                              x, y, k);
-    return true;
+    return Call<decltype(tidepane::DrawDibPixFaster)>(drawDibPixFaster_, dest, src, destWidth, srcWidth,
+                                                      rows, x, y, k);
 }
 
 bool RenderLibrary::DrawSlices(std::uint8_t* dest, const std::uint8_t* src, std::int32_t destWidth,
                                std::int32_t srcWidth, std::int32_t x, std::int32_t y,
                                const std::int32_t* slices, std::int32_t count) {
-    void* address = Resolve(drawSlices_);
-    if (address == nullptr) return false;
-    AsFunction<decltype(tidepane::DrawSlices)>(address)(dest, src, destWidth, srcWidth, x, y,
-                                                        slices, count);
-    return true;
+    return Call<decltype(tidepane::DrawSlices)>(drawSlices_, dest, src, destWidth, srcWidth, x, y, slices,
+                                                count);
+}
+
+bool RenderLibrary::AddBrightness(std::uint8_t* dest, std::int32_t destWidth, const std::uint8_t* brightness,
+                                  std::int32_t brightnessStride, std::int32_t columns, std::int32_t rows,
+                                  std::int32_t x, std::int32_t y) {
+    return Call<decltype(tidepane::AddBrightness)>(addBrightness_, dest, destWidth, brightness,
+                                                   brightnessStride, columns, rows, x, y);
+}
+
+RenderLibrary& ProgramRenderLibrary() {
+    static RenderLibrary library;
+    return library;
 }
 
 void* RenderLibrary::Resolve(Binding& binding) {
@@ -60,7 +74,7 @@ void* RenderLibrary::Resolve(Binding& binding) {
     binding.address = dlsym(handle_, binding.name);
     if (binding.address == nullptr) {
         Report(std::string("The render library ") + FileName + " has no function " + binding.name +
-               "; the animation stops. Please reinstall the program.");
+               "; snow, bubbles and smoke are not drawn. Please reinstall Tidepane.");
     }
     return binding.address;
 }
@@ -76,7 +90,7 @@ bool RenderLibrary::OpenLibrary() {
         reason = error != nullptr ? error : candidate;
     }
     Report(std::string("The render library ") + FileName + " could not be loaded (" + reason +
-           "); the animation stops. Please reinstall the program.");
+           "): snow, bubbles and smoke are not drawn. Please reinstall Tidepane.");
     return false;
 }
 

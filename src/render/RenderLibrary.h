@@ -3,7 +3,7 @@
 // the program first, then the installation's private library folder, then the system's usual
 // library search. A missing library or routine is
 // reported once through the message sink (stderr unless the application sets one) and the
-// call returns false, so the caller ends its frame work instead of crashing.
+// call returns false, so the caller leaves that drawing out instead of crashing.
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +37,10 @@ public:
     bool DrawSlices(std::uint8_t* dest, const std::uint8_t* src, std::int32_t destWidth,
                     std::int32_t srcWidth, std::int32_t x, std::int32_t y,
                     const std::int32_t* slices, std::int32_t count);
+    // The library's AddBrightness; false as above.
+    bool AddBrightness(std::uint8_t* dest, std::int32_t destWidth, const std::uint8_t* brightness,
+                       std::int32_t brightnessStride, std::int32_t columns, std::int32_t rows,
+                       std::int32_t x, std::int32_t y);
 
 private:
     struct Binding {
@@ -47,6 +51,9 @@ private:
 
     // The routine's address, binding the library and the routine on first use.
     void* Resolve(Binding& binding);
+    // Calls the routine bound as binding with arguments; false when it cannot be bound.
+    template <typename Function, typename... Arguments>
+    bool Call(Binding& binding, Arguments... arguments);
     bool OpenLibrary();
     void Report(const std::string& message);
 
@@ -56,6 +63,11 @@ private:
     bool openTried_ = false;
     Binding drawDibPixFaster_{"DrawDibPixFaster"};
     Binding drawSlices_{"DrawSlices"};
+    Binding addBrightness_{"AddBrightness"};
 };
+
+// The program's one binding of the library, made at its first pixel call; its messages go to
+// standard error.
+RenderLibrary& ProgramRenderLibrary();
 
 }  // namespace tidepane

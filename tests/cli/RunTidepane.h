@@ -25,10 +25,11 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Output goes through files in scratchFolder, so large outputs cannot block the tool.
+// Output goes through files in scratchFolder, so large outputs cannot block the tool. `tool`
+// names another copy of the tool to run.
 inline ToolRun RunTidepane(const std::vector<std::string>& arguments,
-                           const std::filesystem::path& scratchFolder) {
-    const std::string tool = TIDEPANE_BINARY_DIR "/bin/tidepane";
+                           const std::filesystem::path& scratchFolder,
+                           const std::string& tool = TIDEPANE_BINARY_DIR "/bin/tidepane") {
     const auto outFile = scratchFolder / "tool-stdout";
     const auto errFile = scratchFolder / "tool-stderr";
     std::vector<char*> argv{const_cast<char*>(tool.c_str())};

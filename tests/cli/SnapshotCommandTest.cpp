@@ -53,6 +53,21 @@ TEST_F(SnapshotCommand, RendersAProfileWithItsPictureTheSameEveryTimeWithASeed) 
     EXPECT_NE(QImage(QString::fromStdString(Out("b-0001.png"))), a);
 }
 
+TEST_F(SnapshotCommand, WithoutTheRenderLibraryTheMessageNamesItAndTheFramesGoOn) {
+    // A copy of the tool in a folder of its own finds no render library anywhere.
+    const std::filesystem::path alone = home.root() / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(TIDEPANE_BINARY_DIR "/bin/tidepane", alone / "tidepane");
+    const std::vector<std::string> arguments = {"snapshot", "--profile", kThemes + "snow-birches.mtp", "--picture",
+                                                kThemes + "snow-birches.jpg", "--size", "160x100", "--frames", "30",
+                                                "--seed", "3", "--out", Out("alone.png")};
+    const ToolRun run = RunTidepane(arguments, home.root(), (alone / "tidepane").string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("The render library libTidepaneRender.so could not be loaded"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(QImage(QString::fromStdString(Out("alone.png"))).size(), QSize(160, 100));
+}
+
 TEST_F(SnapshotCommand, AProfileWithoutAFrameRateRunsAtTwentyFramesPerSecond) {
     std::ofstream(Out("paths.mtp")) << "[Path]\nPoints=100,100;900,100;900,800\n[Path1]\nEffect=Ripple\n";
     const ToolRun run = Snapshot({"--profile", Out("paths.mtp"), "--picture", kThemes + "lake-dusk.jpg", "--size",

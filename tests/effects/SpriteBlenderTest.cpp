@@ -30,29 +30,6 @@ PixelArray RandomSprite(int width, int height, std::mt19937& generator) {
     return sprite;
 }
 
-TEST(BlendSprite, SameBytesAsTheRenderLibrary) {
-    std::mt19937 generator(20261213);
-    std::uniform_int_distribution<int> size(1, 40);
-    for (int trial = 0; trial < 300; ++trial) {
-        const int w = trial < 40 ? trial % 20 + 1 : size(generator);
-        const int h = size(generator);
-        const PixelArray sprite = RandomSprite(w, h, generator);
-        const BlendSprite prepared(sprite);
-        PixelArray expected = RandomPixels(64, 48, generator);
-        PixelArray actual = expected;
-        for (int draw = 0; draw < 5; ++draw) {
-            const int x = std::uniform_int_distribution<int>(0, 64 - w)(generator);
-            const int y = std::uniform_int_distribution<int>(0, 48 - h)(generator);
-            const int k = draw == 0 ? 255 : std::uniform_int_distribution<int>(0, 255)(generator);
-            DrawDibPixFaster(expected.Data(), sprite.Data(), 64, w, h, x, y, k);
-            prepared.Draw(actual, x, y, k);
-        }
-        ASSERT_EQ(std::vector<std::uint8_t>(actual.Data(), actual.Data() + actual.SizeInBytes()),
-                  std::vector<std::uint8_t>(expected.Data(), expected.Data() + expected.SizeInBytes()))
-            << "sprite " << w << " x " << h << ", trial " << trial;
-    }
-}
-
 TEST(BlendSprite, PartsOutsideTheTargetAreLeftOut) {
     std::mt19937 generator(5);
     const PixelArray sprite = RandomSprite(20, 12, generator);

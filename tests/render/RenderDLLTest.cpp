@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -97,6 +98,42 @@ TEST(DrawDibPixFaster, ReadsCoordinatesAsSigned16BitAndSkipsEmptySprites) {
     EXPECT_EQ(dest.bytes, before);
 }
 
+// Every width the wide and narrow paths of the row loop meet, and a row longer than the pieces
+// DrawDibPixFaster looks up at a time: each pixel rises by its table entry, saturating, and
+// AddBrightness with those entries gives the same bytes.
+TEST(DrawDibPixFaster, EveryWidthAddsTheTableEntryPerPixel) {
+    for (const int width : {1, 3, 4, 5, 15, 16, 17, 20, 37, 64, 70, 131}) {
+        Canvas sprite(width, 2);
+        Canvas start(width + 3, 3);
+        for (std::size_t i = 0; i < sprite.bytes.size(); ++i) sprite.bytes[i] = static_cast<std::uint8_t>(i * 37 + width);
+        for (std::size_t i = 0; i < start.bytes.size(); ++i) start.bytes[i] = static_cast<std::uint8_t>(i * 11);
+        const int k = 97 + width;
+        Canvas drawn = start;
+        DrawDibPixFaster(drawn.bytes.data(), sprite.bytes.data(), drawn.width, width, 2, 2, 1, k);
+
+        Canvas added = start;
+        std::vector<std::uint8_t> brightness;
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < width; ++c) brightness.push_back(static_cast<std::uint8_t>(TableEntry(k, sprite.Pixel(c, r)[0])));
+        }
+        AddBrightness(added.bytes.data(), added.width, brightness.data(), width, width, 2, 2, 1);
+
+        for (int y = 0; y < start.height; ++y) {
+            for (int x = 0; x < start.width; ++x) {
+                std::array<std::uint8_t, 4> expected = start.At(x, y);
+                if (x >= 2 && x < 2 + width && y >= 1) {
+                    const int m = brightness[static_cast<std::size_t>((y - 1) * width + x - 2)];
+                    for (int channel = 0; channel < 3; ++channel) {
+                        expected[channel] = static_cast<std::uint8_t>(std::min(expected[channel] + m, 255));
+                    }
+                }
+                ASSERT_EQ(drawn.At(x, y), expected) << "width " << width << " at " << x << "," << y;
+                ASSERT_EQ(added.At(x, y), expected) << "width " << width << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(DrawSlices, CopiesEachRecordMovedByTheOffset) {
     Canvas src(4, 2);
     for (int i = 0; i < 4 * 2 * 4; ++i) src.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
@@ -168,7 +205,7 @@ TEST(RenderLibraryExports, EveryFunctionUnderItsOwnName) {
     const std::string path = std::string(TIDEPANE_BINARY_DIR) + "/bin/libTidepaneRender.so";
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    for (const char* name : {"DrawDibPixFaster", "DrawSlices", "DrawDibPix", "CopyDibPixFaster",
+    for (const char* name : {"DrawDibPixFaster", "AddBrightness", "DrawSlices", "DrawDibPix", "CopyDibPixFaster",
                              "DrawShade", "RenderPrepare", "RenderRipple"}) {
         EXPECT_NE(dlsym(library, name), nullptr) << name;
     }
