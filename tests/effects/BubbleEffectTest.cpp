@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "support/EffectScene.h"
+#include "support/ParticleEffectTest.h"
 
 namespace tidepane {
 namespace {
@@ -16,18 +16,10 @@ constexpr int Width = 80;
 constexpr int Height = 100;
 constexpr int Sprite = 8;
 
-bool RowIsBlack(const PixelArray& pixels, int y) {
-    for (int x = 0; x < pixels.Width(); ++x) {
-        const std::uint8_t* p = pixels.PixelAt(x, y);
-        if (p[ChannelBlue] != 0 || p[ChannelGreen] != 0 || p[ChannelRed] != 0) return false;
-    }
-    return true;
-}
-
 // One bubble area at columns 30 ... 50, rows 80 ... 90 of an 80 x 100 canvas.
-class BubbleTest : public ::testing::Test {
+class BubbleTest : public testing::ParticleEffectTest<BubbleEffect> {
 protected:
-    BubbleTest() : es(Width, Height), canvas(Width, Height), rnd(5) {
+    BubbleTest() : ParticleEffectTest(Width, Height, 5) {
         es.AddArea(1, AreaEffect::Bubble, EffectScene::Rectangle(30, 80, 50, 90));
         FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleTurbulence, 0);
         FillField(es.scene.Bubbles, &clsBubbleSetting::BubbleLifetime, 150);
@@ -35,12 +27,6 @@ protected:
     void Start() {
         es.Build();
         bubbles.setup(es.scene, es.slices.BubbleSlices, rnd);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            canvas.Clear();
-            bubbles.frame(canvas, es.barriers, rnd);
-        }
     }
     std::vector<clsBubble> Snapshot(int area = 1) const {
         const auto list = bubbles.Bubbles(area);
@@ -54,10 +40,7 @@ protected:
         EXPECT_LE(b.X + Sprite / 2, 51);
     }
 
-    EffectScene es;
-    PixelArray canvas;
-    DefaultRandom rnd;
-    BubbleEffect bubbles;
+    BubbleEffect& bubbles = effect;
 };
 
 TEST_F(BubbleTest, BubblesAreBornInsideTheirAreaFadedOut) {
@@ -176,7 +159,7 @@ TEST_F(BubbleTest, BarrierDeletesOrHidesBubbles) {
             if (c.deletes || c.hides) {
                 // Rows 48 ... 51 lie below the top of every drawn bubble whose top is outside
                 // the barrier's cells (rows 41 ... 51).
-                for (int y = 48; y <= 51; ++y) ASSERT_TRUE(RowIsBlack(canvas, y)) << c.name << " row " << y;
+                for (int y = 48; y <= 51; ++y) ASSERT_TRUE(RowIsBlack(y)) << c.name << " row " << y;
             }
         }
         EXPECT_EQ(above, !c.deletes) << c.name;
@@ -191,7 +174,7 @@ TEST_F(BubbleTest, AreaWithoutSlicesEmitsNothing) {
     Start();
     EXPECT_TRUE(bubbles.Bubbles(3).empty());
     Frames(10);
-    for (int y = 0; y < Height; ++y) ASSERT_TRUE(RowIsBlack(canvas, y));
+    for (int y = 0; y < Height; ++y) ASSERT_TRUE(RowIsBlack(y));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/EffectScene.h"
+#include "support/ParticleEffectTest.h"
 
 namespace tidepane {
 namespace {
@@ -17,18 +17,10 @@ constexpr int Height = 200;
 constexpr int WideWidth = 100;
 constexpr int WideHeight = 48;
 
-bool RowIsBlack(const PixelArray& pixels, int y) {
-    for (int x = 0; x < pixels.Width(); ++x) {
-        const std::uint8_t* p = pixels.PixelAt(x, y);
-        if (p[ChannelBlue] != 0 || p[ChannelGreen] != 0 || p[ChannelRed] != 0) return false;
-    }
-    return true;
-}
-
 // One smoke area at columns 80 ... 120, rows 170 ... 180 of a 200 x 200 canvas.
-class SmokeTest : public ::testing::Test {
+class SmokeTest : public testing::ParticleEffectTest<SmokeEffect> {
 protected:
-    SmokeTest() : es(Width, Height), canvas(Width, Height), rnd(9) { Reset(); }
+    SmokeTest() : ParticleEffectTest(Width, Height, 9) { Reset(); }
 
     void Reset() {
         es = EffectScene(Width, Height);
@@ -38,12 +30,6 @@ protected:
     void Start() {
         es.Build();
         smoke.setup(es.scene, es.slices.SmokeSlices, rnd);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            canvas.Clear();
-            smoke.frame(canvas, es.barriers, rnd);
-        }
     }
     std::vector<clsPuff> Snapshot() const {
         const auto list = smoke.Puffs(1);
@@ -57,10 +43,7 @@ protected:
         EXPECT_LE(p.X + WideWidth / 2, 121);
     }
 
-    EffectScene es;
-    PixelArray canvas;
-    DefaultRandom rnd;
-    SmokeEffect smoke;
+    SmokeEffect& smoke = effect;
 };
 
 TEST_F(SmokeTest, PuffsAreBornInsideTheirAreaWithHalfToOneAndAHalfTimesTheSpeed) {
@@ -147,7 +130,7 @@ TEST_F(SmokeTest, BarrierDeletesOrHidesSmoke) {
             Frames(1);
             for (const clsPuff& p : smoke.Puffs(1)) reachedTop = reachedTop || p.Y < 20;
             if (c.hides) {
-                for (int y = 60 + WideHeight; y <= 120; ++y) ASSERT_TRUE(RowIsBlack(canvas, y)) << "row " << y;
+                for (int y = 60 + WideHeight; y <= 120; ++y) ASSERT_TRUE(RowIsBlack(y)) << "row " << y;
             }
         }
         EXPECT_EQ(reachedTop, !c.deletes) << c.name;
@@ -161,7 +144,7 @@ TEST_F(SmokeTest, AreaWithoutSlicesEmitsNothing) {
     Start();
     EXPECT_TRUE(smoke.Puffs(4).empty());
     Frames(10);
-    for (int y = 0; y < Height; ++y) ASSERT_TRUE(RowIsBlack(canvas, y));
+    for (int y = 0; y < Height; ++y) ASSERT_TRUE(RowIsBlack(y));
 }
 
 }  // namespace

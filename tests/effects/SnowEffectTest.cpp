@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "support/EffectScene.h"
+#include "support/ParticleEffectTest.h"
 
 namespace tidepane {
 namespace {
@@ -17,15 +17,10 @@ constexpr int Width = 80;
 constexpr int Height = 60;
 constexpr int Sprite = 8;
 
-bool IsBlack(const PixelArray& pixels, int x, int y) {
-    const std::uint8_t* p = pixels.PixelAt(x, y);
-    return p[ChannelBlue] == 0 && p[ChannelGreen] == 0 && p[ChannelRed] == 0;
-}
-
 // A canvas with snow settings that tests change before Start().
-class SnowTest : public ::testing::Test {
+class SnowTest : public testing::ParticleEffectTest<SnowEffect> {
 protected:
-    SnowTest() : es(Width, Height), canvas(Width, Height), rnd(11) {
+    SnowTest() : ParticleEffectTest(Width, Height, 11) {
         es.scene.Snow.Count = 300;
         es.scene.Snow.Amount = 100;
     }
@@ -34,19 +29,10 @@ protected:
         es.Build();
         snow.setup(es.scene, es.snowAreas, rnd);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            canvas.Clear();
-            snow.frame(canvas, es.barriers, rnd);
-        }
-    }
     // A snow area that is only a name: flakes fall but never land.
     void AddSnowWithoutGround() { es.AddArea(1, AreaEffect::Snow, {}); }
 
-    EffectScene es;
-    PixelArray canvas;
-    DefaultRandom rnd;
-    SnowEffect snow;
+    SnowEffect& snow = effect;
 };
 
 TEST_F(SnowTest, SetupPlacesEveryFlakeAboveTheAreasBottom) {
@@ -90,6 +76,8 @@ TEST_F(SnowTest, WithoutTurbulenceFlakesFallStraightAndFadeInOverTwentyFrames) {
             ASSERT_EQ(flake.Transparency, std::min(10 * frame, 192)) << "flake " << i;
         }
     }
+    EXPECT_GT(std::count(restarted.begin(), restarted.end(), false), 20)
+        << "flakes that fell all twenty frames, checked in every one of them";
 }
 
 TEST_F(SnowTest, SidewaysDriftWrapsAroundTheMatrixMargins) {
@@ -127,7 +115,7 @@ TEST_F(SnowTest, NoSnowAreaShowsNoFlakes) {
     Start();
     Frames(20);
     for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) ASSERT_TRUE(IsBlack(canvas, x, y)) << x << "," << y;
+        for (int x = 0; x < Width; ++x) ASSERT_TRUE(IsBlack(x, y)) << x << "," << y;
     }
 }
 
@@ -144,7 +132,7 @@ TEST_F(SnowTest, SnowSettlesOnTheBandAndPilesUpToTheAmount) {
         EXPECT_EQ(ball.Transparency, 192);
         if (ball.Y + Sprite <= 50) ++onOtherFlakes;
         if (ball.X > 0 && ball.X + Sprite < Width && ball.Y > 0 && ball.Y + Sprite < Height) {
-            EXPECT_FALSE(IsBlack(canvas, ball.X + 4, ball.Y + 4)) << "settled flake drawn";
+            EXPECT_FALSE(IsBlack(ball.X + 4, ball.Y + 4)) << "settled flake drawn";
         }
     }
     EXPECT_GT(onOtherFlakes, 10);
@@ -208,14 +196,17 @@ TEST_F(SnowTest, DeletingBarrierSendsFlakesBackToTheTop) {
     es.scene.Barriers[1].DeleteSnow = true;
     es.scene.Snow.Turbulence = 0;
     Start();
+    int checked = 0;
     for (int frame = 0; frame < 100; ++frame) {
         Frames(1);
         for (const SnowFlake& flake : snow.Flakes()) {
             if (flake.X >= 0 && flake.X <= Width - Sprite - 1) {
                 ASSERT_LE(flake.Y, 20) << "frame " << frame;
+                ++checked;
             }
         }
     }
+    EXPECT_GT(checked, 1000) << "flakes above the barrier were checked";
 }
 
 TEST_F(SnowTest, HidingBarrierLetsFlakesPassUnseen) {
@@ -229,10 +220,10 @@ TEST_F(SnowTest, HidingBarrierLetsFlakesPassUnseen) {
     for (int frame = 0; frame < 60; ++frame) {
         Frames(1);
         for (int y = 30 + Sprite; y < Height; ++y) {
-            for (int x = 0; x < Width; ++x) ASSERT_TRUE(IsBlack(canvas, x, y)) << x << "," << y;
+            for (int x = 0; x < Width; ++x) ASSERT_TRUE(IsBlack(x, y)) << x << "," << y;
         }
         for (int y = 0; y < 30 && !seenAbove; ++y) {
-            for (int x = 0; x < Width; ++x) seenAbove = seenAbove || !IsBlack(canvas, x, y);
+            for (int x = 0; x < Width; ++x) seenAbove = seenAbove || !IsBlack(x, y);
         }
         passedBelow = passedBelow || std::any_of(snow.Flakes().begin(), snow.Flakes().end(),
                                                  [](const SnowFlake& f) { return f.Y > 40; });
