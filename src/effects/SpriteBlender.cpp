@@ -17,6 +17,7 @@ BlendSprite::BlendSprite(const PixelArray& sprite)
     : width_(sprite.Width()),
       height_(sprite.Height()),
       scaled_(static_cast<std::size_t>(Intensities) * sprite.SizeInBytes() / PixelBytes) {
+    ProgramRenderLibrary().BindAddBrightness();
     std::uint8_t* out = scaled_.data();
     for (int k = 0; k < Intensities; ++k) {
         for (int r = 0; r < height_; ++r) {

@@ -14,7 +14,8 @@ namespace tidepane {
 class BlendSprite {
 public:
     BlendSprite() = default;
-    // Prepares sprite; only its blue byte (the brightness of a grey sprite) is read.
+    // Prepares sprite; only its blue byte (the brightness of a grey sprite) is read. The render
+    // library is bound here, with the scene, not in the frame path.
     explicit BlendSprite(const PixelArray& sprite);
 
     int Width() const { return width_; }

@@ -62,6 +62,8 @@ bool RenderLibrary::AddBrightness(std::uint8_t* dest, std::int32_t destWidth, co
                                                    brightnessStride, columns, rows, x, y);
 }
 
+bool RenderLibrary::BindAddBrightness() { return Resolve(addBrightness_) != nullptr; }
+
 RenderLibrary& ProgramRenderLibrary() {
     static RenderLibrary library;
     return library;

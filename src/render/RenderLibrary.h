@@ -29,6 +29,10 @@ public:
 
     void SetMessageSink(MessageSink sink);
 
+    // Binds the library and AddBrightness now, so that the frame path, which allocates
+    // nothing, never binds it; false (after one message) when it cannot be bound.
+    bool BindAddBrightness();
+
     // The library's DrawDibPixFaster; false (after one message) when it cannot be bound.
     bool DrawDibPixFaster(std::uint8_t* dest, const std::uint8_t* src, std::int32_t destWidth,
                           std::int32_t srcWidth, std::int32_t rows, std::int32_t x, std::int32_t y,
