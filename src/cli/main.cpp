@@ -1,6 +1,7 @@
 // The tidepane tool: settings-store maintenance from the command line, one subcommand per file.
 
 #include "cli/NewsServiceCommand.h"
+#include "cli/PackageCommand.h"
 #include "cli/ProfileCommand.h"
 #include "cli/RegCommand.h"
 #include "cli/SnapshotCommand.h"
@@ -17,6 +18,7 @@ constexpr Subcommand kSubcommands[] = {
     {"reg", kRegUsage, RunRegCommand},
     {"profile", kProfileUsage, RunProfileCommand},
     {"snapshot", kSnapshotUsage, RunSnapshotCommand},
+    {"package", kPackageUsage, RunPackageCommand},
     {"news-service", kNewsServiceUsage, RunNewsServiceCommand},
     {"xscreensaver", kXScreenSaverUsage, RunXScreenSaverCommand},
 };
