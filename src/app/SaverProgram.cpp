@@ -8,11 +8,14 @@
 #include "app/RunModeSettings.h"
 #include "app/Monitors.h"
 #include "app/SingleInstance.h"
+#include "app/SingleSettingsWindow.h"
 #include "dialog/widgets/QtDialogPrompts.h"
+#include "dialog/toolbox/LivePreview.h"
 #include "dialog/window/SettingsForm.h"
 #include "music/Sound.h"
 #include "platform/PlaybackModule.h"
 #include "platform/QtHttp.h"
+#include "platform/ScreenPlace.h"
 #include "base/Trace.h"
 
 #include <QWindow>
@@ -40,6 +43,7 @@ SaverProgram::SaverProgram(DisplayWindows::AnimationFactory animations, std::uni
       sound_(std::move(sound)),
       displayLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kDisplayWindowTitle))),
       musicLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kMusicLockName))),
+      settingsWindow_(std::make_unique<SingleSettingsWindow>(lockFolder)),
       windows_(animations_, *sound_) {}
 
 SaverProgram::~SaverProgram() {
@@ -131,6 +135,7 @@ SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
 
 SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
     Trace("Configuration, owner window " + std::to_string(ownerId));
+    if (!settingsWindow_->Claim([this] { BringSettingsToFront(); })) return Outcome::Ended;
     prompts_ = std::make_unique<QtDialogPrompts>();
     http_ = std::make_unique<QtHttp>();
     settings_ = std::make_unique<SettingsForm>(*sound_, *prompts_, *http_);
@@ -146,6 +151,15 @@ SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
     }
     settings_->show();
     return Outcome::Running;
+}
+
+void SaverProgram::BringSettingsToFront() {
+    QWidget* window = settings_.get();
+    if (livePreview_ && livePreview_->IsRunning() && livePreview_->Toolbox()) window = livePreview_->Toolbox();
+    if (!window || !window->isVisible()) return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
 }
 
 SaverProgram::Outcome SaverProgram::PasswordChange() {

@@ -23,6 +23,7 @@ class LivePreview;
 class LivePreviewDisplay;
 class MainForm;
 class SettingsForm;
+class SingleSettingsWindow;
 class Sound;
 class UserLock;
 class frmScrPreview;
@@ -65,12 +66,16 @@ private:
     // Whether the window may start the music: one copy of the program per user plays it, and
     // a hosted window only when it covers a whole screen.
     bool MayPlayMusic(const MainForm& form);
+    // A later configuration start asked for the settings window: it comes to the front, or
+    // the toolbox while a live preview runs.
+    void BringSettingsToFront();
 
     PicturesOnScreens pictures_;
     DisplayWindows::AnimationFactory animations_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<UserLock> displayLock_;
     std::unique_ptr<UserLock> musicLock_;
+    std::unique_ptr<SingleSettingsWindow> settingsWindow_;
     DisplayWindows windows_;
     std::unique_ptr<frmScrPreview> preview_;
     std::unique_ptr<ForeignWindowWatcher> previewParent_;

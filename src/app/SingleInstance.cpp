@@ -14,10 +14,10 @@ std::string UserLockFolder() {
     return (runtime.isEmpty() ? QDir::tempPath() : runtime).toStdString();
 }
 
-std::string UserLockPath(const std::string& folder, std::string_view name) {
+std::string UserLockPath(const std::string& folder, std::string_view name, std::string_view extension) {
     QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (QDir(QString::fromStdString(folder)) == QDir(QDir::tempPath())) file += QStringLiteral("-%1").arg(::getuid());
-    return QDir(QString::fromStdString(folder)).filePath(file + QStringLiteral(".lock")).toStdString();
+    return QDir(QString::fromStdString(folder)).filePath(file + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()))).toStdString();
 }
 
 UserLock::UserLock(const std::string& lockFilePath)

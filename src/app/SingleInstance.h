@@ -33,8 +33,8 @@ private:
 // The user's folder for lock files: $XDG_RUNTIME_DIR, else the temporary folder.
 std::string UserLockFolder();
 // The file of the lock `name` in `folder` (the user id is added to the name in the shared
-// temporary folder).
-std::string UserLockPath(const std::string& folder, std::string_view name);
+// temporary folder); another extension names another per-user file, such as a socket.
+std::string UserLockPath(const std::string& folder, std::string_view name, std::string_view extension = ".lock");
 
 // Takes the display window's lock for a new display window. When another display window
 // holds it, traces "KorvaniTidepane found" and returns false; else traces "KorvaniTidepane

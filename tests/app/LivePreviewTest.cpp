@@ -77,6 +77,18 @@ TEST_F(LivePreviewGlueTest, PartialScreenModeRunsAtTheGeneralPagesPlace) {
     EXPECT_EQ(animation.lastCanvas, QSize(400, 300));
 }
 
+// The offscreen platform has one screen of 800 x 800 pixels.
+TEST_F(LivePreviewGlueTest, ATypedPlaceBeyondTheScreensIsHeldToThem) {
+    form->GeneralPage().SetModeApplication(true);
+    form->GeneralPage().SetPosX(60);
+    form->GeneralPage().SetPosY(-70);
+    form->GeneralPage().SetPosW(30000);
+    form->GeneralPage().SetPosH(30000);
+    preview.Start(frmToolbox::TabWaves);
+    EXPECT_EQ(display.Form()->geometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(animation.lastCanvas, QSize(800, 800));
+}
+
 TEST_F(LivePreviewGlueTest, TheDisplayWindowClosingFirstTakesTheToolboxWithIt) {
     form->SettingsMotiveAll.m_StdSettingBubble.BubbleCount = 50;
     preview.Start(frmToolbox::TabBubbles);

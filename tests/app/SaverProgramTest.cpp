@@ -1,6 +1,7 @@
 #include "app/SaverProgram.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "app/SingleSettingsWindow.h"
 #include "dialog/window/SettingsForm.h"
 #include "music/FakeMediaDevice.h"
 #include "music/Sound.h"
@@ -9,7 +10,16 @@
 #include "support/TestHome.h"
 #include "FakeAnimation.h"
 
+#include <QApplication>
+#include <QSysInfo>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tidepane {
 namespace {
@@ -91,6 +101,38 @@ TEST_F(SaverProgramTest, ConfigurationOpensTheSettingsWindow) {
         EXPECT_TRUE(program->Settings()->isVisible());
         EXPECT_EQ(program->Form(), nullptr) << "no animation runs";
     }
+}
+
+TEST_F(SaverProgramTest, ASecondConfigurationBringsTheOpenSettingsWindowToTheFrontAndEnds) {
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "TipOfTheDay", "0"));
+    // What a crashed settings window leaves: its lock and its socket file.
+    const pid_t crashed = fork();
+    if (crashed == 0) _exit(0);
+    ASSERT_GT(crashed, 0);
+    waitpid(crashed, nullptr, 0);
+    const std::string lockFolder = home.root().string();
+    std::ofstream(UserLockPath(lockFolder, kSettingsWindowLockName))
+        << crashed << "\nTidepaneSaver\n" << QSysInfo::machineHostName().toStdString() << "\n";
+    std::ofstream(UserLockPath(lockFolder, kSettingsWindowLockName, ".socket")) << "left over";
+
+    auto first = MakeProgram();
+    ASSERT_EQ(Start(*first, {"/c"}), Outcome::Running);
+    ASSERT_NE(first->Settings(), nullptr);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
+
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"/c"}, {"/C:1234"}, {"/c", "99"}}) {
+        auto second = MakeProgram();
+        EXPECT_EQ(Start(*second, arguments), Outcome::Ended) << arguments.front();
+        EXPECT_EQ(second->Settings(), nullptr) << arguments.front();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == first->Settings(); }))
+        << "the open window comes to the front";
+    first.reset();
+    auto third = MakeProgram();
+    EXPECT_EQ(Start(*third, {"/c"}), Outcome::Running) << "the lock goes with the window";
 }
 
 TEST_F(SaverProgramTest, SecondStartWhileTheDisplayWindowIsOpenEndsQuietly) {

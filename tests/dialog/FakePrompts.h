@@ -25,6 +25,10 @@ public:
         questions.push_back(text);
         return answerYes;
     }
+    SaveChangesAnswer AskSaveChanges(QWidget*) override {
+        ++saveChangesQuestions;
+        return saveChangesAnswer;
+    }
     std::optional<FileDialogAnswer> ChooseFile(QWidget*, const FileDialogRequest& request) override {
         fileRequests.push_back(request);
         if (fileAnswers.empty()) return std::nullopt;
@@ -52,6 +56,7 @@ public:
 
     // Answers
     bool answerYes = false;
+    SaveChangesAnswer saveChangesAnswer = SaveChangesAnswer::Back;
     std::deque<std::optional<FileDialogAnswer>> fileAnswers;  // nullopt: the user cancels
     std::optional<QColor> colorAnswer;
     std::optional<FontChoice> fontAnswer;
@@ -60,6 +65,7 @@ public:
     // What was asked
     std::vector<Message> messages;
     std::vector<QString> questions;
+    int saveChangesQuestions = 0;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<QColor> colorRequests;
     std::vector<QColor> customColors;

@@ -17,6 +17,18 @@ QImage ImageOf(const PixelArray& pixels) {
 
 }  // namespace
 
+GpStatus BackgroundPainter::Load(const std::string& picturePath) {
+    if (!picturePath_.empty() && picturePath == picturePath_) return GdiplusStatus::Ok;
+    PixelArray pixels;
+    GpStatus status = graphics_.LoadPicture(picturePath, pixels);
+    picture_ = status == GdiplusStatus::Ok ? ImageOf(pixels) : QImage();
+    if (picture_.isNull() && status == GdiplusStatus::Ok) status = GdiplusStatus::OutOfMemory;
+    scaled_ = QImage();
+    // A picture that failed is tried again next time: the file may have been repaired.
+    picturePath_ = picture_.isNull() ? std::string() : picturePath;
+    return status;
+}
+
 QImage CrossedOutPicture(QSize size, qreal devicePixelRatio) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -32,15 +44,7 @@ QImage CrossedOutPicture(QSize size, qreal devicePixelRatio) {
 PaintedBackground BackgroundPainter::Paint(const std::string& picturePath, QSize targetSize,
                                            QPoint offset, qreal devicePixelRatio) {
     if (picturePath.empty() || targetSize.isEmpty()) return {};
-    if (picturePath != picturePath_) {
-        PixelArray pixels;
-        const bool decoded = graphics_.LoadPicture(picturePath, pixels) == GdiplusStatus::Ok;
-        picture_ = decoded ? ImageOf(pixels) : QImage();
-        scaled_ = QImage();
-        // A picture that failed is tried again next time: the file may have been repaired.
-        picturePath_ = picture_.isNull() ? std::string() : picturePath;
-    }
-    if (picture_.isNull()) {
+    if (Load(picturePath) != GdiplusStatus::Ok) {
         return {CrossedOutPicture(targetSize, devicePixelRatio), false};
     }
     if (scaled_.isNull() || targetSize != scaledSize_ || offset != scaledOffset_) {

@@ -27,6 +27,9 @@ public:
     // top-left corner at offset; devicePixelRatio is the target screen's scale.
     PaintedBackground Paint(const std::string& picturePath, QSize targetSize, QPoint offset = {},
                             qreal devicePixelRatio = 1.0);
+    // Loads the picture (unless it is the one loaded last) and says whether that worked; the
+    // next Paint of the same path uses it.
+    GpStatus Load(const std::string& picturePath);
 
     // The picture as it was loaded last, at its own size; null before the first load.
     const QImage& Picture() const { return picture_; }

@@ -1,6 +1,7 @@
 #include "dialog/path/PathEditorModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/NumberConventions.h"
 #include "effects/Scene.h"
@@ -19,6 +20,14 @@ constexpr int kMinManagedPoints = 3;
 }  // namespace
 
 PathEditorModel::PathEditorModel(clsSettingsMotive& motive) : motive_(motive) {}
+
+template <typename Edit>
+auto PathEditorModel::AsStep(Edit edit) {
+    PathsState before = State();
+    auto result = edit();
+    RecordStepFrom(std::move(before));
+    return result;
+}
 
 void PathEditorModel::SetCurrentPath(int index) { currentPath_ = index; }
 
@@ -39,7 +48,8 @@ void PathEditorModel::LoadFromRecords() {
         path.Tag = record.Effect.empty() && record.PathPointCount() > 1 ? std::string(AreaEffect::Ripple) : record.Effect;
         ScalePathHandles(path, Zoom(), Zoom());
     }
-    undo_.Reset();
+    history_.Clear();
+    pressState_.reset();
     pressedPath_ = -1;
 }
 
@@ -56,7 +66,7 @@ int PathEditorModel::IsInShape(double x, double y, std::string_view effect, bool
 }
 
 void PathEditorModel::PressHandle(int path, int index) {
-    RememberForUndo(path, index);
+    pressState_ = State();
     currentPath_ = path;
     pressedPath_ = path;
     pressedPoint_ = index;
@@ -72,6 +82,7 @@ void PathEditorModel::ReleasePressedHandle() {
     if (pressedPath_ < 0) return;
     currentPath_ = pressedPath_;
     StorePointString(pressedPath_);
+    if (pressState_) RecordStepFrom(*std::exchange(pressState_, std::nullopt));
 }
 
 bool PathEditorModel::SelectAreaAt(PicturePoint click) {
@@ -81,106 +92,113 @@ bool PathEditorModel::SelectAreaAt(PicturePoint click) {
 }
 
 PathEditorNotice PathEditorModel::AddPoint(PicturePoint click) {
-    undo_.Reset();
-    if (!HasCurrentPath()) return PathEditorNotice::None;
-    PathHandles& path = MutablePath(currentPath_);
-    const int index = SegmentInsertIndex(path, click.X, click.Y);
-    if (index < 0) return PathEditorNotice::PointNotAdded;
-    const double size = path.Handles.front().Size;
-    path.Handles.insert(path.Handles.begin() + index, PathHandle{click.X - size / 2, click.Y - size / 2, size});
-    StorePointString(currentPath_);
-    return PathEditorNotice::None;
+    return AsStep([&] {
+        if (!HasCurrentPath()) return PathEditorNotice::None;
+        PathHandles& path = MutablePath(currentPath_);
+        const int index = SegmentInsertIndex(path, click.X, click.Y);
+        if (index < 0) return PathEditorNotice::PointNotAdded;
+        const double size = path.Handles.front().Size;
+        path.Handles.insert(path.Handles.begin() + index, PathHandle{click.X - size / 2, click.Y - size / 2, size});
+        StorePointString(currentPath_);
+        return PathEditorNotice::None;
+    });
 }
 
 // Also refuses below three points: only a hand-edited string can give a path fewer, and the
 // editor keeps at least three in a path it manages.
 PathEditorNotice PathEditorModel::RemovePressedPoint() {
     if (!HasSelectedPoint() || Path(currentPath_).Count() <= kMinManagedPoints) return PathEditorNotice::PointNotRemoved;
-    PathHandles& path = MutablePath(currentPath_);
-    path.Handles.erase(path.Handles.begin() + pressedPoint_);
-    StorePointString(currentPath_);
-    undo_.Reset();
-    return PathEditorNotice::None;
+    return AsStep([&] {
+        PathHandles& path = MutablePath(currentPath_);
+        path.Handles.erase(path.Handles.begin() + pressedPoint_);
+        StorePointString(currentPath_);
+        return PathEditorNotice::None;
+    });
 }
 
 bool PathEditorModel::NudgeSelectedPoint(int dx, int dy) {
     if (!HasSelectedPoint()) return false;
-    RememberForUndo(currentPath_, pressedPoint_);
-    const PathHandle& handle = Path(currentPath_).Handles[static_cast<std::size_t>(pressedPoint_)];
-    // The zoom-1 corner on whole twips, moved, and back to the current zoom.
-    const auto moved = [&](double centre, int delta) {
-        const double corner1 = nearest(centre / Zoom() - handle.Size / 2) + delta;
-        return Zoom() * (corner1 + handle.Size / 2) - handle.Size / 2;
-    };
-    MoveHandle(currentPath_, pressedPoint_, moved(handle.CentreX(), dx), moved(handle.CentreY(), dy));
-    StorePointString(currentPath_);
-    return true;
+    return AsStep([&] {
+        const PathHandle& handle = Path(currentPath_).Handles[static_cast<std::size_t>(pressedPoint_)];
+        // The zoom-1 corner on whole twips, moved, and back to the current zoom.
+        const auto moved = [&](double centre, int delta) {
+            const double corner1 = nearest(centre / Zoom() - handle.Size / 2) + delta;
+            return Zoom() * (corner1 + handle.Size / 2) - handle.Size / 2;
+        };
+        MoveHandle(currentPath_, pressedPoint_, moved(handle.CentreX(), dx), moved(handle.CentreY(), dy));
+        StorePointString(currentPath_);
+        return true;
+    });
 }
 
 PathEditorNotice PathEditorModel::NewPath() {
     const auto free = std::find_if(paths_.begin(), paths_.end(), [](const PathHandles& path) { return path.Count() == 1; });
     if (free == paths_.end()) return PathEditorNotice::TooManyPaths;
-    const int index = static_cast<int>(free - paths_.begin());
-    currentPath_ = index;
-    const std::string_view tabEffect = FilterTabEffect(filterTab_);
-    PlaceNewTriangle(index, tabEffect == kAllEffects ? AreaEffect::Ripple : tabEffect);
-    return PathEditorNotice::None;
+    return AsStep([&] {
+        const int index = static_cast<int>(free - paths_.begin());
+        currentPath_ = index;
+        const std::string_view tabEffect = FilterTabEffect(filterTab_);
+        PlaceNewTriangle(index, tabEffect == kAllEffects ? AreaEffect::Ripple : tabEffect);
+        return PathEditorNotice::None;
+    });
 }
 
 bool PathEditorModel::DeleteCurrentPath() {
-    const auto inUse = std::count_if(paths_.begin(), paths_.end(), [](const PathHandles& path) { return path.InUse(); });
-    if (inUse < 2) {
-        const auto last = std::find_if(paths_.rbegin(), paths_.rend(), [](const PathHandles& path) { return path.InUse(); });
-        if (last == paths_.rend() || last->Count() <= kMinManagedPoints) return false;
-        last->Handles.resize(kMinManagedPoints);
-        StorePointString(static_cast<int>(paths_.rend() - last) - 1);
-    } else if (HasCurrentPath()) {
-        ClearPath(MutablePath(currentPath_));
-        Record(currentPath_).SetPathPointString("");
-        Record(currentPath_).Effect.clear();
-    }
-    undo_.Reset();
-    return true;
+    return AsStep([&] {
+        const auto inUse =
+            std::count_if(paths_.begin(), paths_.end(), [](const PathHandles& path) { return path.InUse(); });
+        if (inUse < 2) {
+            const auto last =
+                std::find_if(paths_.rbegin(), paths_.rend(), [](const PathHandles& path) { return path.InUse(); });
+            if (last == paths_.rend() || last->Count() <= kMinManagedPoints) return false;
+            last->Handles.resize(kMinManagedPoints);
+            StorePointString(static_cast<int>(paths_.rend() - last) - 1);
+        } else if (HasCurrentPath()) {
+            ClearPath(MutablePath(currentPath_));
+            Record(currentPath_).SetPathPointString("");
+            Record(currentPath_).Effect.clear();
+        }
+        return true;
+    });
 }
 
 void PathEditorModel::ResetAllPaths() {
-    for (int n = 0; n < kPathCount; ++n) {
-        ClearPath(MutablePath(n));
-        Record(n).SetPathPointString("");
-        Record(n).Effect.clear();
-    }
-    currentPath_ = 0;
-    PlaceNewTriangle(0, AreaEffect::Ripple);
-    undo_.Reset();
+    AsStep([&] {
+        for (int n = 0; n < kPathCount; ++n) {
+            ClearPath(MutablePath(n));
+            Record(n).SetPathPointString("");
+            Record(n).Effect.clear();
+        }
+        currentPath_ = 0;
+        PlaceNewTriangle(0, AreaEffect::Ripple);
+        return true;
+    });
 }
 
-void PathEditorModel::Undo() {
-    if (!undo_.Path) return;
-    const int path = *undo_.Path - 1;
-    if (path >= 0 && path < kPathCount && undo_.PathIndex < Path(path).Count()) {
-        PathHandle& handle = MutablePath(path).Handles[static_cast<std::size_t>(undo_.PathIndex)];
-        handle.Left = undo_.PathLeft;
-        handle.Top = undo_.PathTop;
-        StorePointString(path);
-    }
-    undo_.Reset();
+bool PathEditorModel::Undo() {
+    const std::optional<PathsState> back = history_.Undo(State());
+    if (back) Restore(*back);
+    return back.has_value();
+}
+
+bool PathEditorModel::Redo() {
+    const std::optional<PathsState> again = history_.Redo(State());
+    if (again) Restore(*again);
+    return again.has_value();
 }
 
 // A free path keeps no effect: its tag would make its lone hidden handle show on a filter tab.
 void PathEditorModel::SetEffect(std::string_view effect) {
     if (!HasCurrentPath() || !Path(currentPath_).InUse()) return;
-    MutablePath(currentPath_).Tag = std::string(effect);
-    Record(currentPath_).Effect = std::string(effect);
+    AsStep([&] {
+        MutablePath(currentPath_).Tag = std::string(effect);
+        Record(currentPath_).Effect = std::string(effect);
+        return true;
+    });
 }
 
 void PathEditorModel::SetPathPointSize(int size) {
-    for (int n = 0; n < kPathCount; ++n) {
-        const double shift = tidepane::SetPathPointSize(MutablePath(n), size);
-        if (undo_.Path && *undo_.Path == n + 1) {
-            undo_.PathLeft = static_cast<float>(undo_.PathLeft + shift);
-            undo_.PathTop = static_cast<float>(undo_.PathTop + shift);
-        }
-    }
+    for (PathHandles& path : paths_) tidepane::SetPathPointSize(path, size);
 }
 
 void PathEditorModel::ZoomIn() { ScaleAll(viewport_.ZoomIn()); }
@@ -215,24 +233,33 @@ void PathEditorModel::MoveHandle(int path, int index, double left, double top) {
     handle.Top = ClampHandleCorner(top, handle.Size, viewport_.PictureHeight());
 }
 
-void PathEditorModel::RememberForUndo(int path, int index) {
-    const PathHandle& handle = Path(path).Handles[static_cast<std::size_t>(index)];
-    undo_.Path = static_cast<std::int16_t>(path + 1);
-    undo_.PathIndex = static_cast<std::int16_t>(index);
-    undo_.PathLeft = static_cast<float>(handle.Left);
-    undo_.PathTop = static_cast<float>(handle.Top);
-}
-
-// The undo record's position is scaled with the handles, so an undo after a zoom step puts the
-// point back where it was on the picture.
 void PathEditorModel::ScaleAll(double factor) {
     if (factor == 1.0) return;
     for (PathHandles& path : paths_) ScalePathHandles(path, factor, factor);
-    if (undo_.Path) {
-        const double half = Path(*undo_.Path - 1).Handles.front().Size / 2;
-        undo_.PathLeft = static_cast<float>(factor * (undo_.PathLeft + half) - half);
-        undo_.PathTop = static_cast<float>(factor * (undo_.PathTop + half) - half);
+}
+
+PathsState PathEditorModel::State() const { return {paths_, motive_.m_PathPoints, Zoom(), currentPath_}; }
+
+// The state's handles follow the zoom and the handle size of now; the records come back as
+// they were, so the stored strings are exactly those before the step.
+void PathEditorModel::Restore(const PathsState& state) {
+    const int size = static_cast<int>(Path(0).Handles.front().Size);
+    const double factor = Zoom() / state.Zoom;
+    paths_ = state.Paths;
+    for (PathHandles& path : paths_) {
+        if (factor != 1.0) ScalePathHandles(path, factor, factor);
+        tidepane::SetPathPointSize(path, size);
     }
+    motive_.m_PathPoints = state.Records;
+    currentPath_ = state.CurrentPath;
+    // The selected point stays selected while it is there, so the keys go on moving it.
+    if (pressedPath_ >= 0 && pressedPoint_ >= Path(pressedPath_).Count()) pressedPath_ = -1;
+    pressState_.reset();
+}
+
+void PathEditorModel::RecordStepFrom(PathsState before) {
+    pressState_.reset();
+    if (before.Paths != paths_ || before.Records != motive_.m_PathPoints) history_.Record(std::move(before));
 }
 
 }  // namespace tidepane

@@ -1,8 +1,10 @@
 #pragma once
 // The path editor without its widgets: fifteen paths of point handles over the zoomed picture,
-// the current path, the pressed point, the undo record, the filter tab and the zoom. Every
-// operation works in picture twips at the current zoom and writes each change of a path into
-// its record of the motif at once, as a zoom-1 point string.
+// the current path, the pressed point, the undo and redo steps, the filter tab and the zoom.
+// Every operation works in picture twips at the current zoom and writes each change of a path
+// into its record of the motif at once, as a zoom-1 point string. Each edit of the paths (a
+// point moved, added or removed, a path new or deleted, all paths deleted, an effect changed)
+// is one step that can be undone and redone; zooming and scrolling are none.
 
 #include <array>
 #include <string>
@@ -10,9 +12,11 @@
 
 #include "dialog/path/PathGeometry.h"
 #include "dialog/path/PathHandles.h"
+#include "dialog/path/PathEditHistory.h"
 #include "dialog/path/PathViewport.h"
 #include "settings/motif/SettingsMotive.h"
-#include "dialog/path/Undo.h"
+
+#include <optional>
 
 namespace tidepane {
 
@@ -43,7 +47,6 @@ public:
     int PressedPath() const { return pressedPath_; }
     // The pressed point when it belongs to the current path: the point the keys move.
     bool HasSelectedPoint() const;
-    const clsUndo& UndoRecord() const { return undo_; }
 
     // Filter tab of SSTabPathes, 0 ... 5.
     int FilterTab() const { return filterTab_; }
@@ -55,7 +58,8 @@ public:
     bool AreaShown(int index) const;
 
     // Builds every path from its record's point string and effect (a path of more than one
-    // point without an effect becomes "Ripple") at the current zoom. Writes nothing.
+    // point without an effect becomes "Ripple") at the current zoom. Writes nothing; there is
+    // nothing to undo or redo afterwards.
     void LoadFromRecords();
     // The zoom-1 point strings the writers store: "" for a path of one point.
     std::array<std::string, kPathCount> PointStringsForWriters() const;
@@ -63,7 +67,8 @@ public:
     // IsInShape with this editor's paths and zoom.
     int IsInShape(double x, double y, std::string_view effect, bool zoom1) const;
 
-    // A mouse button pressed on a handle: remembers it for undo, makes its path current.
+    // A mouse button pressed on a handle: makes its path current; a move until the release
+    // is one step.
     void PressHandle(int path, int index);
     // The left button moves the pressed handle's centre to the mouse, kept on the picture.
     void DragPressedHandle(PicturePoint mouse);
@@ -86,7 +91,12 @@ public:
     bool DeleteCurrentPath();
     // Clears all paths and starts path 1 as a new "Ripple" triangle.
     void ResetAllPaths();
-    void Undo();
+    // Takes back the last step, or makes the last step taken back again. False when there
+    // was none.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
     // An effect button: the current path in use takes the effect.
     void SetEffect(std::string_view effect);
     // "Klein" (75) or "Groß" (150) for every path.
@@ -107,8 +117,13 @@ private:
     void StorePointString(int index);
     void PlaceNewTriangle(int index, std::string_view effect);
     void MoveHandle(int path, int index, double left, double top);
-    void RememberForUndo(int path, int index);
     void ScaleAll(double factor);
+    PathsState State() const;
+    void Restore(const PathsState& state);
+    // Runs an edit and keeps the state before it as a step when it changed anything.
+    template <typename Edit>
+    auto AsStep(Edit edit);
+    void RecordStepFrom(PathsState before);
 
     clsSettingsMotive& motive_;
     PathSet paths_;
@@ -116,7 +131,8 @@ private:
     int currentPath_ = 0;
     int pressedPath_ = -1;
     int pressedPoint_ = 0;
-    clsUndo undo_;
+    PathEditHistory history_;
+    std::optional<PathsState> pressState_;  // from a press on a handle to its release
     int filterTab_ = 0;
     bool pointsHidden_ = false;
 };

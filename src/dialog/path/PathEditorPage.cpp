@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
@@ -150,8 +151,9 @@ void PathEditorPage::BuildControls() {
     deletePath_ = NewToolButton(this, style()->standardIcon(QStyle::SP_TrashIcon));
     resetPaths_ = NewToolButton(this, style()->standardIcon(QStyle::SP_DialogResetButton));
     undo_ = NewToolButton(this, style()->standardIcon(QStyle::SP_ArrowBack));
+    redo_ = NewToolButton(this, style()->standardIcon(QStyle::SP_ArrowForward));
     auto* pathRow = new QHBoxLayout;
-    for (QToolButton* button : {newPath_, deletePath_, resetPaths_, undo_}) pathRow->addWidget(button);
+    for (QToolButton* button : {newPath_, deletePath_, resetPaths_, undo_, redo_}) pathRow->addWidget(button);
     pathRow->addStretch();
     hidePoints_ = new QCheckBox(this);
 
@@ -219,10 +221,14 @@ void PathEditorPage::ConnectControls() {
         Refresh();
     });
     connect(resetPaths_, &QToolButton::clicked, this, &PathEditorPage::DeleteAllPaths);
-    connect(undo_, &QToolButton::clicked, this, [this] {
-        model_.Undo();
-        Refresh();
-    });
+    connect(undo_, &QToolButton::clicked, this, &PathEditorPage::Undo);
+    connect(redo_, &QToolButton::clicked, this, &PathEditorPage::Redo);
+    // Shortcuts of a hidden page do not fire: the keys act while the path editor shows.
+    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    connect(undoKey, &QShortcut::activated, this, &PathEditorPage::Undo);
+    auto* redoKeys = new QShortcut(this);
+    redoKeys->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoKeys, &QShortcut::activated, this, &PathEditorPage::Redo);
     connect(hidePoints_, &QCheckBox::toggled, this, [this](bool hidden) {
         model_.SetPointsHidden(hidden);
         Refresh();
@@ -289,6 +295,7 @@ void PathEditorPage::ChangeLanguage() {
     Describe(*deletePath_, QString(), {101, 102, 103});
     Describe(*resetPaths_, QString(), {159, 102, 103});
     Describe(*undo_, QString(), {161, 162});
+    Describe(*redo_, UiText(kRedoText), {kRedoTipText, kRedoTipMoreText});
     hidePoints_->setText(UiText(2));
     Describe(*hidePoints_, UiText(2), {74, 75});
     const std::array<std::int32_t, 5> effectTips{187, 188, 208, 229, 224};
@@ -310,6 +317,8 @@ void PathEditorPage::Refresh() {
     zoomLabel_->setText(QString::fromStdString(UserDecimalText(viewport.Zoom(), 1)) + QLatin1Char('x'));
     zoomIn_->setEnabled(viewport.ZoomInEnabled());
     zoomOut_->setEnabled(viewport.ZoomOutEnabled());
+    undo_->setEnabled(model_.CanUndo());
+    redo_->setEnabled(model_.CanRedo());
     // The effect buttons show the current path's effect; a path without one leaves them.
     if (model_.HasCurrentPath()) {
         const std::string& tag = model_.Path(model_.CurrentPath()).Tag;
@@ -359,6 +368,14 @@ void PathEditorPage::DeleteAllPaths() {
     model_.ResetAllPaths();
     RepaintBackground(false);
     Refresh();
+}
+
+void PathEditorPage::Undo() {
+    if (model_.Undo()) Refresh();
+}
+
+void PathEditorPage::Redo() {
+    if (model_.Redo()) Refresh();
 }
 
 }  // namespace tidepane

@@ -1,7 +1,8 @@
 #pragma once
 // Tab 0 of the settings window: the path editor's picture frame with its scroll bars, the
 // path filter tabs, the tools, the zoom buttons and label, the path buttons, the box that
-// hides the handles and the effect buttons. It edits the path records of one motif.
+// hides the handles and the effect buttons. It edits the path records of one motif. While the
+// page shows, Ctrl+Z undoes a path edit, Ctrl+Shift+Z and Ctrl+Y redo it.
 
 #include <QWidget>
 
@@ -62,6 +63,7 @@ public:
     QToolButton& DeletePathButton() const { return *deletePath_; }
     QToolButton& ResetPathsButton() const { return *resetPaths_; }
     QToolButton& UndoButton() const { return *undo_; }
+    QToolButton& RedoButton() const { return *redo_; }
     QCheckBox& HidePointsBox() const { return *hidePoints_; }
     // "Ripple", "Snow", "Bubble", "Smoke", "Delete" in this order.
     QToolButton& EffectButton(int index) const { return *effectButtons_[static_cast<std::size_t>(index)]; }
@@ -77,6 +79,8 @@ private:
     void ScrollBarMoved();
     void ShowNotice(PathEditorNotice notice);
     void DeleteAllPaths();
+    void Undo();
+    void Redo();
 
     PathEditorModel model_;
     DialogPrompts& prompts_;
@@ -98,6 +102,7 @@ private:
     QToolButton* deletePath_;
     QToolButton* resetPaths_;
     QToolButton* undo_;
+    QToolButton* redo_;
     QCheckBox* hidePoints_;
     std::array<QToolButton*, 5> effectButtons_{};
 };

@@ -23,6 +23,8 @@ struct PathHandle {
 
     double CentreX() const { return Left + Size / 2; }
     double CentreY() const { return Top + Size / 2; }
+
+    bool operator==(const PathHandle&) const = default;
 };
 
 // One handle array (specified as PicPath0 ... PicPath14). Handle 0 always exists; the path is
@@ -33,6 +35,8 @@ struct PathHandles {
 
     bool InUse() const { return Handles.size() > 1; }
     int Count() const { return static_cast<int>(Handles.size()); }
+
+    bool operator==(const PathHandles&) const = default;
 };
 
 // The offset a pair carries for a handle of the given width: 0 below 76 twips, else

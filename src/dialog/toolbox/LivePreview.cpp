@@ -32,7 +32,7 @@ void LivePreview::Start(int tab) {
 
     std::optional<QRect> place;
     SettingsGeneral& general = form_.GeneralPage();
-    if (general.ModeApplication()) place = QRect(general.PosX(), general.PosY(), general.PosW(), general.PosH());
+    if (general.ModeApplication()) place = general.Place();
     display_.Start(place, form_.SettingsProg, form_.SettingsMotiveAll, form_.SettingsMotiveText, [this] { Ended(); });
 
     toolbox_ = std::make_unique<frmToolbox>(host_, display_, tab);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "dialog/path/PathGeometry.h"
 #include "dialog/pages/PageSliders.h"
+#include "dialog/widgets/DialogKeys.h"
 #include "dialog/widgets/Skins.h"
 #include "dialog/widgets/StoredColor.h"
 #include "dialog/widgets/Twips.h"
@@ -526,6 +528,10 @@ void frmToolbox::Accept() {
 }
 
 void frmToolbox::Reject() { close(); }
+
+void frmToolbox::keyPressEvent(QKeyEvent* event) {
+    if (!HandleDialogKey(*event, *this, [this] { Accept(); }, [this] { Reject(); })) QWidget::keyPressEvent(event);
+}
 
 void frmToolbox::closeEvent(QCloseEvent* event) {
     if (!std::exchange(unloaded_, true)) {

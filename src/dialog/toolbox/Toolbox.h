@@ -125,6 +125,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter is OK (a focused push button presses itself), Escape is Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildLayout();

@@ -30,6 +30,9 @@ struct FileFilter {
     QString patterns;
 };
 
+// The answers to "Save changes?": save and go on, go on without saving, or stay.
+enum class SaveChangesAnswer { Save, Discard, Back };
+
 struct FileDialogRequest {
     bool save = false;
     QString title;
@@ -58,6 +61,8 @@ public:
     virtual void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) = 0;
     // A question with Yes and No buttons and the question icon; true for Yes.
     virtual bool AskYesNo(QWidget* owner, const QString& text) = 0;
+    // "Save changes?" with Save, Discard and Back; Escape answers Back.
+    virtual SaveChangesAnswer AskSaveChanges(QWidget* owner) = 0;
     // Nothing when the user cancels.
     virtual std::optional<FileDialogAnswer> ChooseFile(QWidget* owner, const FileDialogRequest& request) = 0;
     // The colour dialog opened on initial, offering the given custom colours; nothing on cancel.

@@ -104,6 +104,19 @@ bool QtDialogPrompts::AskYesNo(QWidget* owner, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveChangesAnswer QtDialogPrompts::AskSaveChanges(QWidget* owner) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), UiText(kSaveChangesText), QMessageBox::NoButton, owner);
+    QPushButton* save = box.addButton(UiText(kSaveAnswerText), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(UiText(kDiscardAnswerText), QMessageBox::DestructiveRole);
+    QPushButton* back = box.addButton(UiText(kBackAnswerText), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(back);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChangesAnswer::Save;
+    if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Back;
+}
+
 std::optional<FileDialogAnswer> QtDialogPrompts::ChooseFile(QWidget* owner, const FileDialogRequest& request) {
     QFileDialog dialog(owner, request.title, request.directory);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |

@@ -11,6 +11,7 @@ class QtDialogPrompts final : public DialogPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
     bool AskYesNo(QWidget* owner, const QString& text) override;
+    SaveChangesAnswer AskSaveChanges(QWidget* owner) override;
     std::optional<FileDialogAnswer> ChooseFile(QWidget* owner, const FileDialogRequest& request) override;
     std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial,
                                       const std::vector<QColor>& customColors) override;

@@ -16,6 +16,25 @@ inline constexpr std::int32_t kPathHorizontalScrollText = 961;
 inline constexpr std::int32_t kPathVerticalScrollText = 962;
 inline constexpr std::int32_t kZoomFactorText = 963;
 inline constexpr std::int32_t kPathFilterText = 964;
+// The question before unsaved changes are dropped, and its three answers.
+inline constexpr std::int32_t kSaveChangesText = 1000;
+inline constexpr std::int32_t kSaveAnswerText = 1001;
+inline constexpr std::int32_t kDiscardAnswerText = 1002;
+inline constexpr std::int32_t kBackAnswerText = 1003;
+// The path editor's redo button: its name and its tooltip of two lines.
+inline constexpr std::int32_t kRedoText = 1013;
+inline constexpr std::int32_t kRedoTipText = 1004;
+inline constexpr std::int32_t kRedoTipMoreText = 1005;
+// Before the name of a file that was refused, and the reason.
+inline constexpr std::int32_t kPictureRefusedText = 1006;
+inline constexpr std::int32_t kNotAProfileText = 1007;
+// Reasons: a missing file, a file that cannot be read, no picture, a picture too large, a
+// file without any profile section.
+inline constexpr std::int32_t kFileMissingText = 1008;
+inline constexpr std::int32_t kFileUnreadableText = 1009;
+inline constexpr std::int32_t kNoPictureText = 1010;
+inline constexpr std::int32_t kPictureTooLargeText = 1011;
+inline constexpr std::int32_t kNoProfileSectionText = 1012;
 
 // Text N of the current language. The Italian table lacks about a hundred texts; where it has
 // none, the English text shows, so no caption of the window stays empty.

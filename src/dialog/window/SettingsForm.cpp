@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <limits>
 
 #include "dialog/pages/BarrierPage.h"
+#include "dialog/widgets/DialogKeys.h"
 #include "dialog/window/ListBarIcons.h"
 #include "dialog/window/LoadingScope.h"
 #include "dialog/news/NewsPanel.h"
@@ -46,6 +48,13 @@ constexpr int kPageWidth = 5745;
 // The window opens at about this share of the screen.
 constexpr double kScreenShare = 2.0 / 3.0;
 
+// The record as OK writes it. The profile path is never stored: choosing or saving a profile
+// changes nothing OK would write.
+MotifDocument StoredPart(MotifDocument document) {
+    if (document.Program) document.Program->Settings.m_BackgroundMTP.clear();
+    return document;
+}
+
 std::int16_t Int16Of(std::int32_t value) {
     return static_cast<std::int16_t>(
         std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
@@ -69,6 +78,7 @@ SettingsForm::SettingsForm(Sound& sound, DialogPrompts& prompts, Http& http, QWi
     SetWavePreviewInterval(motivePage_->Framerate());
     wavePreviewTimer_.start();
     idleWatch_.Start();
+    loadedRecord_ = StoredPart(RecordDocument());
 }
 
 SettingsForm::~SettingsForm() = default;
@@ -383,10 +393,11 @@ void SettingsForm::StoreProgramValues(clsSettingsProg& settings) const {
     settings.m_ShowFPS = motivePage_->ShowFPS();
     settings.m_Skin = Int16Of(SettingsProg.m_Skin);
     settings.m_ModeApplication = generalPage_->ModeApplication() ? 1 : 0;
-    settings.m_PosX = Int16Of(generalPage_->PosX());
-    settings.m_PosY = Int16Of(generalPage_->PosY());
-    settings.m_PosW = Int16Of(generalPage_->PosW());
-    settings.m_PosH = Int16Of(generalPage_->PosH());
+    const QRect place = generalPage_->Place();
+    settings.m_PosX = Int16Of(place.x());
+    settings.m_PosY = Int16Of(place.y());
+    settings.m_PosW = Int16Of(place.width());
+    settings.m_PosH = Int16Of(place.height());
     settings.m_Resizable = generalPage_->Resizable();
     settings.m_MaximizeBackground = backgroundPage_->MaximizeBackground();
     settings.m_ColorBackground = backgroundPage_->ColorBackground();
@@ -420,34 +431,53 @@ MotifDocument SettingsForm::RecordDocument() const {
     return document;
 }
 
-void SettingsForm::CommitAndClose() {
+bool SettingsForm::WriteRecord() {
     if (const Status written = WriteCurrentMotifRecord(RecordDocument()); !written) {
         ReportSaveFailure(kSettingsNotSavedText, written);
-        return;
+        return false;
     }
-    musicPage_->StopPreview();
-    sound_.StopMusic();
+    return true;
+}
+
+void SettingsForm::CommitAndClose() {
+    if (!WriteRecord()) return;
     closing_ = true;
     close();
 }
 
-void SettingsForm::CancelAndClose() {
-    musicPage_->StopPreview();
-    sound_.StopMusic();
-    closing_ = true;
-    close();
+void SettingsForm::CancelAndClose() { close(); }
+
+bool SettingsForm::IsModified() const { return StoredPart(RecordDocument()) != loadedRecord_; }
+
+bool SettingsForm::MayCloseWithoutOk() {
+    if (!IsModified()) return true;
+    switch (prompts_.AskSaveChanges(this)) {
+    case SaveChangesAnswer::Save: return WriteRecord();
+    case SaveChangesAnswer::Discard: return true;
+    case SaveChangesAnswer::Back: break;
+    }
+    return false;
 }
 
 void SettingsForm::closeEvent(QCloseEvent* event) {
-    // The close box stops the music like Cancel; neither writes anything.
-    if (!closing_) {
-        musicPage_->StopPreview();
-        sound_.StopMusic();
+    // Cancel, Escape and the close box come here without OK; none writes unasked.
+    if (!closing_ && !MayCloseWithoutOk()) {
+        event->ignore();
+        return;
     }
+    closing_ = true;
+    musicPage_->StopPreview();
+    sound_.StopMusic();
     RemoveTooltips();
     idleWatch_.Stop();
     wavePreviewTimer_.stop();
     event->accept();
+}
+
+void SettingsForm::keyPressEvent(QKeyEvent* event) {
+    if (!HandleDialogKey(*event, *this, [this] { CommitAndClose(); }, [this] { CancelAndClose(); })) {
+        QMainWindow::keyPressEvent(event);
+    }
 }
 
 void SettingsForm::ShowListItem(int item) {

@@ -2,7 +2,9 @@
 // SettingsForm: the settings window and motif editor. It owns the working copies of the
 // program settings, the motif and its texts while the user edits them; it loads them from
 // the current-motif record when it opens, loads and saves profiles on request, and writes the
-// record on OK. Cancel and the close box write nothing; closing the window ends the program.
+// record on OK. Cancel, Escape and the close box write nothing; when anything differs from what
+// was loaded they first ask whether to save it. Enter presses OK. Closing the window ends the
+// program.
 //
 // Tab 0 holds the path editor; tabs 1 ... 5 the effect pages, tab 6 the text page; tab 7 holds
 // the list bar with the five property pages. The
@@ -82,8 +84,11 @@ public:
     // OK: writes the current-motif record from what the window shows, stops the music and
     // closes. When the record cannot be written the user is told and the window stays open.
     void CommitAndClose();
-    // Cancel: stops the music and closes without writing anything.
+    // Cancel: stops the music and closes without writing anything, after asking "Save
+    // changes?" when anything changed (Back keeps the window open).
     void CancelAndClose();
+    // Whether OK would store anything else than the window loaded.
+    bool IsModified() const;
     void ChangeLanguage();
     void AddTooltips();
     void RemoveTooltips();
@@ -106,8 +111,9 @@ public:
     // Saves the motif as a profile: asking for the name, or (without the dialog flag) to the
     // picture's profile when it exists. False when nothing was saved.
     bool SaveProfile(bool a_bSaveDlg);
-    // Loads the profile SettingsProg.m_BackgroundMTP names into the window.
-    void LoadINI();
+    // Loads the profile SettingsProg.m_BackgroundMTP names into the window. A file that is no
+    // profile is reported with the reason and changes nothing; false then.
+    bool LoadINI();
 
     // What OK or a profile save writes: the motif as the pages show it, with the program values.
     MotifDocument CurrentDocument() const;
@@ -186,6 +192,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses OK (a focused push button presses itself); Escape is Cancel. Controls
+    // that use either key themselves take it before it reaches the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildLayout(Http& http);
@@ -205,8 +214,15 @@ private:
     void ShowBackgroundPath();
     // Text textNumber and the reason the store or the file gave.
     void ReportSaveFailure(std::int32_t textNumber, const Status& failure);
+    // Text textNumber, the file's name and the reason, with the critical icon.
+    void ReportRefusedFile(std::int32_t textNumber, const std::string& fileName, const QString& reason);
     // The motif with the program values, as OK writes it.
     MotifDocument RecordDocument() const;
+    // Writes the record; tells the user and returns false when it could not be written.
+    bool WriteRecord();
+    // Before the window closes without OK: true when it may close (nothing changed, the user
+    // discards the changes, or saves them successfully).
+    bool MayCloseWithoutOk();
 
     Sound& sound_;
     DialogPrompts& prompts_;
@@ -215,6 +231,8 @@ private:
     IdleWatch idleWatch_;
     QTimer wavePreviewTimer_;
     bool closing_ = false;
+    // What OK would have written right after loading.
+    MotifDocument loadedRecord_;
 
     SkinBackdrop* backdrop_ = nullptr;
     QLabel backgroundLabel_;

@@ -1,10 +1,8 @@
 // The settings window's background picture and profile files.
 
-#include <QFile>
-#include <QFileInfo>
+#include <filesystem>
 
 #include "base/FileFunctions.h"
-#include "base/RegularFile.h"
 #include "base/SpecialFolders.h"
 #include "dialog/widgets/FileDialog.h"
 #include "dialog/window/SettingsForm.h"
@@ -48,11 +46,23 @@ std::vector<FileFilter> PictureFilters() {
             {UiText(kAllFilesText) + QStringLiteral(" (*.*)"), QStringLiteral("*.*")}};
 }
 
-QString QtPath(const std::string& path) { return QString::fromStdString(path); }
+// Whether a regular file is there under these bytes.
+bool IsFile(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error);
+}
 
-// A file the profile reader can open; anything else would read as an empty profile. Checked
-// without opening it, so a FIFO cannot block the window.
-bool IsReadableFile(const QString& path) { return CheckRegularFile(QFile::encodeName(path).toStdString()).ok(); }
+// Why a picture could not be loaded, in the user's words.
+QString PictureProblem(GpStatus status) {
+    switch (status) {
+    case GdiplusStatus::FileNotFound: return UiText(kFileMissingText);
+    case GdiplusStatus::AccessDenied:
+    case GdiplusStatus::Win32Error: return UiText(kFileUnreadableText);
+    case GdiplusStatus::OutOfMemory:
+    case GdiplusStatus::ValueOverflow: return UiText(kPictureTooLargeText);
+    default: return UiText(kNoPictureText);
+    }
+}
 
 }  // namespace
 
@@ -63,13 +73,19 @@ PaintedBackground SettingsForm::PaintBackground(QSize targetSize, bool quiet, QP
 }
 
 void SettingsForm::ChooseBackgroundImage() {
-    QString pathBox = QtPath(SettingsProg.m_BackgroundImage);
+    QString pathBox = PathTextOf(SettingsProg.m_BackgroundImage);
     if (!ShowFileDialog(prompts_, this, false, UiText(kChooseBackgroundTitle), PictureFilters(), QString(), pathBox,
                         FileDialogView::Thumbnails)) {
         return;
     }
     if (!pathBox.isEmpty()) {
-        SettingsProg.m_BackgroundImage = pathBox.toStdString();
+        // A picture that cannot be loaded is not taken: the window keeps the one it had.
+        const std::string picture = FileNameOf(pathBox);
+        if (const GpStatus status = background_.Load(picture); status != GdiplusStatus::Ok) {
+            ReportRefusedFile(kPictureRefusedText, picture, PictureProblem(status));
+            return;
+        }
+        SettingsProg.m_BackgroundImage = picture;
         ShowBackgroundPath();
         SettingsProg.m_BackgroundMTP = ProfilePathOf(SettingsProg.m_BackgroundImage);
         if (FileExists(SettingsProg.m_BackgroundMTP) &&
@@ -86,38 +102,49 @@ void SettingsForm::ChooseBackgroundImage() {
 
 void SettingsForm::LoadProfile() {
     const std::string folder = MotifFolder();
-    QString pathBox = QtPath(folder);
+    QString pathBox = PathTextOf(folder);
     if (!ShowFileDialog(prompts_, this, false, UiText(kLoadProfileTitle), ProfileFilters(), kProfileExtension, pathBox,
                         FileDialogView::List)) {
         return;
     }
-    if (pathBox.isEmpty() || !IsReadableFile(pathBox)) return;
-    SettingsProg.m_BackgroundMTP = pathBox.toStdString();
-    LoadINI();
+    if (pathBox.isEmpty()) return;
+    const std::string previous = SettingsProg.m_BackgroundMTP;
+    SettingsProg.m_BackgroundMTP = FileNameOf(pathBox);
+    if (!LoadINI()) SettingsProg.m_BackgroundMTP = previous;
 }
 
-void SettingsForm::LoadINI() {
-    LoadMotif(SettingsProg.m_BackgroundMTP, SettingsMotiveAll, SettingsMotiveText);
+bool SettingsForm::LoadINI() {
+    const std::string& fileName = SettingsProg.m_BackgroundMTP;
+    const Result<bool> profile = IsMotifProfile(fileName);
+    if (!profile || !profile.value()) {
+        ReportRefusedFile(kNotAProfileText, fileName,
+                          profile ? UiText(kNoProfileSectionText) : QString::fromStdString(profile.reason()));
+        return false;
+    }
+    LoadMotif(fileName, SettingsMotiveAll, SettingsMotiveText);
     ShowMotifInPages(MotifDocumentOf(SettingsMotiveAll, SettingsMotiveText));
+    return true;
 }
 
 bool SettingsForm::SaveProfile(bool a_bSaveDlg) {
     // Without a picture there is no profile of its own: the dialog opens in the motif folder.
-    QString pathBox = SettingsProg.m_BackgroundImage.empty() ? QtPath(MotifFolder())
-                                                             : QtPath(ProfilePathOf(SettingsProg.m_BackgroundImage));
-    if (!QFileInfo(pathBox).isFile()) a_bSaveDlg = true;
+    std::string fileName =
+        SettingsProg.m_BackgroundImage.empty() ? MotifFolder() : ProfilePathOf(SettingsProg.m_BackgroundImage);
+    if (!IsFile(fileName)) a_bSaveDlg = true;
     if (a_bSaveDlg) {
+        QString pathBox = PathTextOf(fileName);
         if (!ShowFileDialog(prompts_, this, true, UiText(kSaveProfileTitle), ProfileFilters(), kProfileExtension,
                             pathBox, FileDialogView::List)) {
             return false;
         }
-        if (QFileInfo::exists(pathBox) &&
+        fileName = FileNameOf(pathBox);
+        if (FileExists(fileName) &&
             !prompts_.AskYesNo(this, UiText(kFileExistsText) + QLatin1Char('\n') + UiText(kOverwriteText))) {
             return false;
         }
     }
-    if (pathBox.isEmpty()) return false;
-    SettingsProg.m_BackgroundMTP = pathBox.toStdString();
+    if (fileName.empty()) return false;
+    SettingsProg.m_BackgroundMTP = fileName;
     if (const Status saved = SaveProfileFile(CurrentDocument(), SettingsProg.m_BackgroundMTP); !saved) {
         ReportSaveFailure(kProfileNotSavedText, saved);
         return false;
@@ -130,8 +157,13 @@ void SettingsForm::ReportSaveFailure(std::int32_t textNumber, const Status& fail
                          MessageIcon::Critical);
 }
 
+void SettingsForm::ReportRefusedFile(std::int32_t textNumber, const std::string& fileName, const QString& reason) {
+    prompts_.ShowMessage(this, UiText(textNumber) + QLatin1Char('\n') + PathTextOf(fileName) + QLatin1Char('\n') + reason,
+                         MessageIcon::Critical);
+}
+
 void SettingsForm::ShowBackgroundPath() {
-    backgroundImageBox_.setText(QtPath(SettingsProg.m_BackgroundImage));
+    backgroundImageBox_.setText(PathTextOf(SettingsProg.m_BackgroundImage));
     backgroundImageBox_.setCursorPosition(0);
 }
 

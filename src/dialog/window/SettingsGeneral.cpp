@@ -6,7 +6,7 @@
 #include "base/NumberConventions.h"
 #include "dialog/widgets/EnableControls.h"
 #include "dialog/widgets/UiText.h"
-
+#include "platform/ScreenPlace.h"
 
 namespace tidepane {
 
@@ -55,6 +55,9 @@ SettingsGeneral::SettingsGeneral(QWidget* parent) : QWidget(parent) {
     layout->addWidget(&frame_);
     layout->addStretch(1);
 
+    for (QLineEdit* box : {&TxPosX, &TxPosY, &TxPosW, &TxPosH}) {
+        connect(box, &QLineEdit::editingFinished, this, &SettingsGeneral::HoldPlaceToScreens);
+    }
     connect(&optionScreensaver_, &QRadioButton::toggled, this, [this] { EnablePositionControls(); });
     EnablePositionControls();
 }
@@ -71,6 +74,18 @@ void SettingsGeneral::SetModeApplication(bool on) {
 
 std::int32_t SettingsGeneral::NumberIn(const QLineEdit& box) {
     return ToInt32(NumberOf(box.text().toStdString())).value_or(0);
+}
+
+QRect SettingsGeneral::Place() const {
+    return KeepOnScreens(QRect(PosX(), PosY(), PosW(), PosH()), ScreenGeometries());
+}
+
+void SettingsGeneral::HoldPlaceToScreens() {
+    const QRect place = Place();
+    SetPosX(place.x());
+    SetPosY(place.y());
+    SetPosW(place.width());
+    SetPosH(place.height());
 }
 
 void SettingsGeneral::EnablePositionControls() {

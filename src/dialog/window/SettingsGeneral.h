@@ -1,11 +1,13 @@
 #pragma once
-// The "General" property page: full screen or a window, and the window's place and size.
+// The "General" property page: full screen or a window, and the window's place and size. A
+// place or size typed beyond the screens is held to them when the box is left.
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -31,6 +33,8 @@ public:
     void SetPosY(std::int32_t value) { TxPosY.setText(QString::number(value)); }
     void SetPosW(std::int32_t value) { TxPosW.setText(QString::number(value)); }
     void SetPosH(std::int32_t value) { TxPosH.setText(QString::number(value)); }
+    // The four boxes as a window place, held to the screens.
+    QRect Place() const;
 
     bool Resizable() const { return checkResizable_.isChecked(); }
     void SetResizable(bool on) { checkResizable_.setChecked(on); }
@@ -43,10 +47,13 @@ public:
     QRadioButton& ApplicationOption() { return optionApplication_; }
     QLineEdit& PosXBox() { return TxPosX; }
     QLineEdit& PosWBox() { return TxPosW; }
+    QLineEdit& PosHBox() { return TxPosH; }
     QCheckBox& ResizableBox() { return checkResizable_; }
 
 private:
     static std::int32_t NumberIn(const QLineEdit& box);
+    // Rewrites the boxes with the place held to the screens.
+    void HoldPlaceToScreens();
 
     QGroupBox frame_;
     QRadioButton optionScreensaver_;

@@ -84,7 +84,7 @@ void SettingsMusic::ChooseFile() {
         return;
     }
     TxSoundfile.setText(path);
-    page_.FileChosen(path.toStdString());
+    page_.FileChosen(FileNameOf(path));
     ShowState();
 }
 

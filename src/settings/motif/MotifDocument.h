@@ -32,12 +32,16 @@ struct TextBox {
     bool FontBold = false;
     bool FontItalic = false;
     std::int32_t FontColor = 0;
+
+    bool operator==(const TextBox&) const = default;
 };
 
 // The program values the record stores beside the motif.
 struct ProgramValues {
     std::int32_t Language = 1;  // the language menu: 1 German, 2 English, 3 Italian
     clsSettingsProg Settings;
+
+    bool operator==(const ProgramValues&) const = default;
 };
 
 struct MotifDocument {
@@ -59,6 +63,8 @@ struct MotifDocument {
 
     // Without program values the record writer leaves those in the store as they are.
     std::optional<ProgramValues> Program;
+
+    bool operator==(const MotifDocument&) const = default;
 };
 
 // The document as the settings window holds it right after loading the motif and its texts:

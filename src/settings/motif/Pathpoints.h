@@ -18,6 +18,8 @@ public:
     // far more points than a 16-bit count can take.
     std::int32_t PathPointCount() const { return pathPointCount_; }
 
+    bool operator==(const cPathpoints&) const = default;
+
 private:
     std::string pathPointString_;
     std::int32_t pathPointCount_ = 0;

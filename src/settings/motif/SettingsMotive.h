@@ -52,6 +52,7 @@ public:
     SnowSetting m_Snow;
 
     clsSettingsMotive();
+    bool operator==(const clsSettingsMotive&) const = default;
 
     // A non-empty path loads that profile file, an empty one the current-motif record.
     // LoadMotif (MotifLoading.h) loads the texts from the same reading.

@@ -44,6 +44,8 @@ public:
     // The argument is ignored: program settings never come from a profile. A stored value
     // that does not fit its member leaves the member as it was.
     void LoadSettings(std::string_view a_IniFile = {});
+
+    bool operator==(const clsSettingsProg&) const = default;
 };
 
 // The language a stored "Language" value selects: 2 English, 3 Italian, anything else German.

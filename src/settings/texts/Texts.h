@@ -1,7 +1,8 @@
 #pragma once
-// The user-interface texts in German (language 1), English (2) and Italian (3). Text N of
-// language L is entry 1000 × L + N of one compiled-in table, so GetText(N) reads the entry
-// TextBase() + N of the current language. Entries that a language lacks read as "".
+// The user-interface texts in German (language 1), English (2) and Italian (3). Text N
+// (1 … 999 the designed texts, 1000 … 9999 this program's own) of language L is entry
+// 1000 × L + N of the designed string table, so GetText(N) reads text N of the current language.
+// Entries that a language lacks read as "".
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ void SetLanguage(std::int32_t language);
 std::int32_t CurrentLanguage();
 std::int32_t TextBase();
 
-// The entry TextBase() + number, or "" when there is none. Never fails.
+// Text number of the current language, or "" when there is none. Never fails.
 std::string GetText(std::int32_t number);
 
 }  // namespace tidepane

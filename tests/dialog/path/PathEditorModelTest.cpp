@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog/path/PathRecords.h"
 
@@ -100,21 +104,148 @@ TEST_F(PathEditorModelTest, DraggedHandleStaysOnThePicture) {
     EXPECT_DOUBLE_EQ(handle.CentreY(), model.Viewport().PictureHeight());
 }
 
-TEST_F(PathEditorModelTest, UndoRestoresThePositionBeforeThePressOnce) {
+TEST_F(PathEditorModelTest, UndoAfterZoomingPutsThePointBackWhereItWasOnThePicture) {
     Load({{kFourPoints, "Ripple"}});
     Drag(0, 2, {2000, 2000});
-    EXPECT_NE(Stored(1), kFourPoints);
-    model.Undo();
-    EXPECT_EQ(Stored(1), kFourPoints);
-    Drag(0, 2, {2000, 2000});
-    const std::string moved = Stored(1);
+    const PathHandles moved = model.Path(0);
     model.ZoomIn();
-    model.Undo();
+    model.ZoomIn();
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(Stored(1), kFourPoints);
+    EXPECT_EQ(model.PointStringsForWriters()[0], kFourPoints) << "the handles at zoom 2 as well";
+    EXPECT_DOUBLE_EQ(model.Path(0).Handles[2].CentreX(), 2 * (900 + 60 + 37.5));
+    model.SetPathPointSize(kLargePathPointSize);
+    ASSERT_TRUE(model.Redo());
     model.ZoomOut();
-    EXPECT_EQ(model.PointStringsForWriters()[0], kFourPoints) << "undo after a zoom step";
-    model.Undo();
-    EXPECT_EQ(model.PointStringsForWriters()[0], kFourPoints);
-    EXPECT_FALSE(model.UndoRecord().Path);
+    model.ZoomOut();
+    EXPECT_EQ(model.Path(0).Handles[2].Size, kLargePathPointSize) << "the handle size of now";
+    EXPECT_NEAR(model.Path(0).Handles[2].CentreX(), moved.Handles[2].CentreX(), 1.0);
+    EXPECT_FALSE(model.Redo());
+    ASSERT_TRUE(model.Undo());
+    EXPECT_FALSE(model.Undo()) << "zooming and the handle size are no steps";
+}
+
+// Every path edit is one step. Each case edits the two paths below; then undo ("U") and redo
+// ("R") must give back exactly the paths after the edit with the given number (0: as loaded).
+class UndoSequenceTest : public PathEditorModelTest {
+protected:
+    using Paths = std::array<std::pair<std::string, std::string>, kPathCount>;
+    Paths Now() const {
+        Paths paths;
+        const auto written = model.PointStringsForWriters();
+        for (int n = 0; n < kPathCount; ++n) {
+            paths[static_cast<std::size_t>(n)] = {Stored(n + 1), StoredEffect(n + 1)};
+            EXPECT_EQ(written[static_cast<std::size_t>(n)], Stored(n + 1)) << "handles and record of path " << n + 1;
+        }
+        return paths;
+    }
+};
+
+TEST_F(UndoSequenceTest, EachEditIsOneStepBackAndForth) {
+    using Edit = std::function<void(PathEditorModel&)>;
+    const Edit move = [](PathEditorModel& m) {
+        m.PressHandle(0, 2);
+        m.DragPressedHandle({2000, 2000});
+        m.DragPressedHandle({2100, 1500});
+        m.ReleasePressedHandle();
+    };
+    const Edit add = [](PathEditorModel& m) {
+        m.SetCurrentPath(0);
+        ASSERT_EQ(m.AddPoint({500 * m.Zoom(), 205 * m.Zoom()}), PathEditorNotice::None);
+    };
+    const Edit remove = [](PathEditorModel& m) {
+        m.PressHandle(0, 3);
+        m.ReleasePressedHandle();
+        ASSERT_EQ(m.RemovePressedPoint(), PathEditorNotice::None);
+    };
+    const Edit newPath = [](PathEditorModel& m) { ASSERT_EQ(m.NewPath(), PathEditorNotice::None); };
+    const Edit deletePath = [](PathEditorModel& m) {
+        m.SetCurrentPath(1);
+        ASSERT_TRUE(m.DeleteCurrentPath());
+    };
+    const Edit deleteAll = [](PathEditorModel& m) { m.ResetAllPaths(); };
+    const Edit effect = [](PathEditorModel& m) {
+        m.SetCurrentPath(1);
+        m.SetEffect("Bubble");
+    };
+    const Edit nudge = [](PathEditorModel& m) {
+        m.PressHandle(0, 0);
+        m.ReleasePressedHandle();
+        ASSERT_TRUE(m.NudgeSelectedPoint(0, 3));
+    };
+    const Edit zoomIn = [](PathEditorModel& m) { m.ZoomIn(); };
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+        const char* steps;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"move", {move}, "U", 0},
+        {"move, undo, redo", {move}, "UR", 1},
+        {"add a point", {add}, "U", 0},
+        {"remove a point", {remove}, "U", 0},
+        {"new path", {newPath}, "U", 0},
+        {"delete a path", {deletePath}, "U", 0},
+        {"delete all paths", {deleteAll}, "U", 0},
+        {"change the effect", {effect}, "U", 0},
+        {"arrow key", {nudge}, "U", 0},
+        {"three points drawn, a path deleted", {newPath, add, move, deletePath}, "UUU", 1},
+        {"... and one redone", {newPath, add, move, deletePath}, "UUUR", 2},
+        {"everything undone and redone", {move, add, remove, newPath, deletePath, effect, nudge, deleteAll},
+         "UUUUUUUURRRRRRRR", 8},
+        {"more undos than steps", {move, add}, "UUUU", 0},
+        {"more redos than steps", {move, add}, "UURRRR", 2},
+        {"a zoom step is none", {move, zoomIn, add}, "UU", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.ResetZoom();
+        motive.m_PathPoints = {};
+        Load({{kFourPoints, "Ripple"}, {kTriangle, "Smoke"}});
+        std::vector<Paths> after{Now()};
+        for (const Edit& edit : c.edits) {
+            edit(model);
+            after.push_back(Now());
+        }
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'U') model.Undo();
+            else model.Redo();
+        }
+        EXPECT_EQ(Now(), after[c.expected]) << c.name;
+    }
+}
+
+TEST_F(UndoSequenceTest, ANewEditDropsWhatCouldBeRedoneAndAPressWithoutMoveIsNoStep) {
+    Load({{kFourPoints, "Ripple"}, {kTriangle, "Smoke"}});
+    const Paths loaded = Now();
+    model.PressHandle(0, 1);
+    model.ReleasePressedHandle();
+    EXPECT_FALSE(model.CanUndo());
+    Drag(0, 1, {1500, 1500});
+    ASSERT_TRUE(model.Undo());
+    EXPECT_TRUE(model.CanRedo());
+    model.NewPath();
+    EXPECT_FALSE(model.CanRedo());
+    EXPECT_FALSE(model.Redo());
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(Now(), loaded);
+    EXPECT_FALSE(model.Undo());
+}
+
+TEST_F(UndoSequenceTest, KeepsTheLast500Steps) {
+    Load({{kFourPoints, "Ripple"}});
+    model.PressHandle(0, 0);
+    model.ReleasePressedHandle();
+    std::vector<Paths> after{Now()};
+    for (int step = 1; step <= 510; ++step) {
+        ASSERT_TRUE(model.NudgeSelectedPoint(step % 2 == 0 ? 1 : 0, 1));
+        after.push_back(Now());
+    }
+    int undone = 0;
+    while (model.Undo()) ++undone;
+    EXPECT_EQ(undone, 500);
+    EXPECT_EQ(Now(), after[10]);
 }
 
 TEST_F(PathEditorModelTest, PointsAreAddedOnlyInsideASegmentsBox) {

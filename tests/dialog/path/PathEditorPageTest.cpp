@@ -169,6 +169,21 @@ TEST_P(PathEditorPageTest, KeysMoveAndRemoveTheSelectedPoint) {
     EXPECT_EQ(Stored(1), "100,100;1000,120;900,900;151,802");
     QTest::mouseClick(&page.UndoButton(), Qt::LeftButton);
     EXPECT_EQ(Stored(1), "100,100;1000,120;900,900;151,801");
+    EXPECT_TRUE(page.RedoButton().isEnabled());
+    QTest::mouseClick(&page.RedoButton(), Qt::LeftButton);
+    EXPECT_EQ(Stored(1), "100,100;1000,120;900,900;151,802");
+    EXPECT_FALSE(page.RedoButton().isEnabled());
+    for (const QKeyCombination undo : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Z}) {
+        QTest::keyClick(&page.View(), undo.key(), undo.keyboardModifiers());
+    }
+    EXPECT_EQ(Stored(1), "100,100;1000,120;900,900;151,800");
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+        QTest::keyClick(&page.View(), redo.key(), redo.keyboardModifiers());
+    }
+    EXPECT_EQ(Stored(1), "100,100;1000,120;900,900;151,802");
+    QTest::keyClick(&page.View(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Stored(1), "100,100;1000,120;900,900;151,801");
+    EXPECT_NE(page.RedoButton().accessibleName(), page.UndoButton().accessibleName());
     Key(Qt::Key_Delete);
     EXPECT_EQ(Stored(1), "100,100;1000,120;900,900");
     Click(Centre(0, 0));

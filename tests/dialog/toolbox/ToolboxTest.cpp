@@ -316,20 +316,23 @@ TEST_F(ToolboxTest, APhaseChangeStartsEveryWaveAgainInPhase) {
     EXPECT_EQ(scene().WaveFrame[0], 12);  // 30 / 10 x 4
 }
 
+// Escape is Cancel and Enter is OK.
 TEST_F(ToolboxTest, TheFrameRateReachesTheMotifPageAfterOkButNotAfterCancel) {
     frmToolbox& box = Open(frmToolbox::TabText);
     box.FramerateSlider().SetValue(40);
     EXPECT_EQ(box.FramerateLabel().text(), QStringLiteral("40"));
     EXPECT_EQ(scene().FrameRate, 40);
     EXPECT_EQ(preview->interval, 25);
-    box.Reject();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(preview->ended);
     EXPECT_EQ(host.framerate, 20);
 
     preview->ended = false;
     frmToolbox again(host, *preview, frmToolbox::TabText);
     EXPECT_EQ(again.FramerateSlider().Value(), 20);
     again.FramerateSlider().SetValue(40);
-    again.Accept();
+    QTest::keyClick(&again, Qt::Key_Return);
+    EXPECT_TRUE(preview->ended);
     EXPECT_EQ(host.framerate, 40);
 }
 

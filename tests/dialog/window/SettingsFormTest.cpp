@@ -1,6 +1,7 @@
 #include "dialog/window/SettingsForm.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QFocusEvent>
 #include <QTabBar>
 #include <QTest>
@@ -9,12 +10,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "dialog/widgets/FileDialog.h"
 #include "dialog/widgets/StoredColor.h"
 #include "dialog/pages/TextPage.h"
+#include "dialog/path/PathEditorPage.h"
 #include "dialog/widgets/XPSlider.h"
 #include "music/Sound.h"
+#include "platform/ScreenPlace.h"
 #include "platform/QtHttp.h"
 #include "settings/store/RegFile.h"
 #include "settings/store/RegistryFunctions.h"
@@ -100,7 +104,7 @@ TEST_F(SettingsFormTest, OkStoresExactlyWhatTheControlsShow) {
     form->MotivePage().ShowFPSBox().click();
     form->GeneralPage().ApplicationOption().click();
     form->GeneralPage().PosXBox().setText(QStringLiteral("120"));
-    form->GeneralPage().PosWBox().setText(QStringLiteral("800.6"));
+    form->GeneralPage().PosWBox().setText(QStringLiteral("500.6"));
     form->GeneralPage().ResizableBox().click();
     form->BackgroundPage().ProportionalOption().click();
     form->BackgroundPage().SizeBox().setText(QStringLiteral("75"));
@@ -118,7 +122,7 @@ TEST_F(SettingsFormTest, OkStoresExactlyWhatTheControlsShow) {
 
     EXPECT_FALSE(form->isVisible());
     const std::pair<const char*, const char*> expected[] = {
-        {"Framerate", "35"}, {"ShowFPS", "1"}, {"ModeApplication", "1"}, {"PosX", "120"}, {"PosW", "801"},
+        {"Framerate", "35"}, {"ShowFPS", "1"}, {"ModeApplication", "1"}, {"PosX", "120"}, {"PosW", "501"},
         {"Resizable", "0"}, {"MaximizeBackground", "0"}, {"SizeBackground", "75"},
         {"ColorBackground", "1971210"}, {"SortBackground", "1"}, {"RandomizeBackground", "0"},
         {"RestartSec", "30"}, {"ColorTransition", "0"}, {"BackgroundSound", "/music/sea.wav"},
@@ -158,20 +162,125 @@ TEST_F(SettingsFormTest, OkThatCannotWriteTheRecordSaysWhyAndKeepsTheWindow) {
     EXPECT_EQ(form->MotivePage().Framerate(), 35) << "the user's work stays";
 }
 
-TEST_F(SettingsFormTest, CancelAndTheCloseBoxWriteNothing) {
+enum class WayOut { Cancel, CloseBox, Escape };
+
+void LeaveWithout(SettingsForm& form, WayOut way) {
+    switch (way) {
+    case WayOut::Cancel: form.CancelButton().click(); break;
+    case WayOut::CloseBox: form.close(); break;
+    case WayOut::Escape: QTest::keyClick(&form.MotivePage().FramerateBar(), Qt::Key_Escape); break;
+    }
+}
+
+TEST_F(SettingsFormTest, CancelTheCloseBoxAndEscapeAskBeforeDroppingChanges) {
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "25"));
-    for (const bool useCloseBox : {false, true}) {
+    struct Case {
+        WayOut way;
+        SaveChangesAnswer answer;
+        bool stays;
+        bool stored;
+    };
+    const Case cases[] = {
+        {WayOut::Cancel, SaveChangesAnswer::Back, true, false},
+        {WayOut::CloseBox, SaveChangesAnswer::Back, true, false},
+        {WayOut::Escape, SaveChangesAnswer::Back, true, false},
+        {WayOut::Cancel, SaveChangesAnswer::Discard, false, false},
+        {WayOut::CloseBox, SaveChangesAnswer::Discard, false, false},
+        {WayOut::Escape, SaveChangesAnswer::Discard, false, false},
+        {WayOut::Escape, SaveChangesAnswer::Save, false, true},
+        {WayOut::CloseBox, SaveChangesAnswer::Save, false, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "25"));
         const auto opened = Open();
         const std::string before = ExportedStore();
         opened->MotivePage().FramerateBar().setValue(80);
-        opened->SkinAction(3).trigger();
-        opened->LanguageAction(kLanguageEnglish).trigger();
         opened->ChangePage().ChangeBox().click();
-        if (useCloseBox) opened->close();
-        else opened->CancelButton().click();
-        EXPECT_FALSE(opened->isVisible());
-        EXPECT_EQ(ExportedStore(), before) << (useCloseBox ? "close box" : "Cancel");
+        prompts.saveChangesAnswer = c.answer;
+        prompts.saveChangesQuestions = 0;
+        LeaveWithout(*opened, c.way);
+        const std::string what = "way " + std::to_string(static_cast<int>(c.way)) + ", answer " +
+                                 std::to_string(static_cast<int>(c.answer));
+        EXPECT_EQ(prompts.saveChangesQuestions, 1) << what;
+        EXPECT_EQ(opened->isVisible(), c.stays) << what;
+        if (c.stored) EXPECT_EQ(Stored("Framerate"), "80") << what;
+        else EXPECT_EQ(ExportedStore(), before) << what;
+        EXPECT_EQ(opened->MotivePage().Framerate(), 80) << what;
+        if (c.stays) opened->hide();
     }
+}
+
+TEST_F(SettingsFormTest, WithoutChangesEveryWayOutClosesAtOnce) {
+    for (const WayOut way : {WayOut::Cancel, WayOut::CloseBox, WayOut::Escape}) {
+        const auto opened = Open();
+        // A change taken back, and a profile chosen and saved, leave nothing for OK to store.
+        opened->MotivePage().FramerateBar().setValue(80);
+        opened->MotivePage().FramerateBar().setValue(20);
+        opened->SettingsProg.m_BackgroundMTP = "/elsewhere/some.mtp";
+        const std::string before = ExportedStore();
+        LeaveWithout(*opened, way);
+        EXPECT_FALSE(opened->isVisible()) << static_cast<int>(way);
+        EXPECT_EQ(ExportedStore(), before);
+    }
+    EXPECT_EQ(prompts.saveChangesQuestions, 0);
+}
+
+TEST_F(SettingsFormTest, AnyChangeCountsPathsTextsPagesAndMenus) {
+    const std::vector<std::pair<const char*, std::function<void(SettingsForm&)>>> changes = {
+        {"new path", [](SettingsForm& f) { f.PathEditor().NewPathButton().click(); }},
+        {"text line", [](SettingsForm& f) { f.Texts().LineBox(0).setText(QStringLiteral("Hallo")); }},
+        {"skin", [](SettingsForm& f) { f.SkinAction(3).trigger(); }},
+        {"language", [](SettingsForm& f) { f.LanguageAction(kLanguageEnglish).trigger(); }},
+        {"slide show", [](SettingsForm& f) { f.ChangePage().ChangeBox().click(); }},
+        {"snow", [](SettingsForm& f) { f.SetSnowValues(SnowSetting{1, 1000, 3, 2, 90, 500}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto opened = Open();
+        EXPECT_FALSE(opened->IsModified()) << what;
+        change(*opened);
+        EXPECT_TRUE(opened->IsModified()) << what;
+        opened->hide();
+    }
+}
+
+TEST_F(SettingsFormTest, EnterPressesOkUnlessAButtonHasTheFocus) {
+    form->MotivePage().FramerateBar().setValue(44);
+    QTest::keyClick(&form->MotivePage().FramerateBar(), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Stored("Framerate"), "44");
+
+    const auto opened = Open();
+    opened->InfoButton().setFocus();
+    prompts.modalWindows.clear();
+    QTest::keyClick(&opened->InfoButton(), Qt::Key_Enter);
+    EXPECT_EQ(prompts.modalWindows.size(), 1u) << "the focused button pressed itself";
+    EXPECT_TRUE(opened->isVisible());
+}
+
+// The offscreen platform has one screen of 800 x 800 pixels.
+TEST_F(SettingsFormTest, ThePlaceOfTheWindowModeIsHeldToTheScreens) {
+    ASSERT_EQ(ScreenGeometries(), std::vector<QRect>{QRect(0, 0, 800, 800)});
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PosW", "30000"));
+    const auto opened = Open();
+    EXPECT_EQ(opened->GeneralPage().Place(), QRect(0, 50, 800, 380)) << "a stored size beyond the screen";
+    SettingsGeneral& general = opened->GeneralPage();
+    general.ApplicationOption().click();
+    general.PosXBox().selectAll();
+    QTest::keyClicks(&general.PosXBox(), QStringLiteral("700"));
+    LeaveBox(general.PosXBox());
+    EXPECT_EQ(general.PosXBox().text(), QStringLiteral("0")) << "the width fills the screen";
+    general.PosWBox().selectAll();
+    QTest::keyClicks(&general.PosWBox(), QStringLiteral("300"));
+    LeaveBox(general.PosWBox());
+    EXPECT_EQ(general.PosWBox().text(), QStringLiteral("300"));
+    general.PosHBox().selectAll();
+    QTest::keyClicks(&general.PosHBox(), QStringLiteral("30000"));
+    LeaveBox(general.PosHBox());
+    EXPECT_EQ(general.PosHBox().text(), QStringLiteral("800")) << "corrected on leaving the box";
+    general.PosXBox().setText(QStringLiteral("-40"));
+    opened->OKButton().click();
+    const std::pair<const char*, const char*> stored[] = {{"PosX", "0"}, {"PosY", "0"}, {"PosW", "300"}, {"PosH", "800"}};
+    for (const auto& [name, text] : stored) EXPECT_EQ(Stored(name), text) << name;
 }
 
 TEST_F(SettingsFormTest, NumberBoxesKeepTheirRules) {
@@ -322,18 +431,59 @@ TEST_F(SettingsFormTest, ChoosingAPictureWithAProfileAsksOnceAndNoKeepsThePaths)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(SettingsFormTest, ABadPictureIsCrossedOutAndReportedAndNothingElseIsLost) {
-    const std::string before = form->CurrentDocument().PointStrings[0];
-    const std::string missing = (home.root() / "gone.jpg").string();
-    prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString(missing), 0}};
-    form->ChooseBackgroundButton().click();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, Text(56));
-    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(prompts.questions.empty());
-    EXPECT_FALSE(form->PaintBackground(QSize(30, 20), true).loaded);
-    EXPECT_EQ(prompts.messages.size(), 1u) << "a quiet paint reports nothing";
-    EXPECT_EQ(form->CurrentDocument().PointStrings[0], before);
+TEST_F(SettingsFormTest, APictureThatCannotBeLoadedIsNotTakenAndTheMessageSaysWhy) {
+    const std::string picture = WriteMotif("lake");
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "BackgroundImage", picture));
+    WriteFile(Motifs() / "broken.jpg", "just some text\n");
+    WriteFile(Motifs() / "broken.mtp", "[Animation]\nFramerate=77\n");
+    std::filesystem::create_directories(Motifs() / "folder.png");
+    const struct {
+        std::string file;
+        int reason;
+    } cases[] = {{(Motifs() / "broken.jpg").string(), 1010},
+                 {(Motifs() / "gone.jpg").string(), 1008},
+                 {(Motifs() / "folder.png").string(), 1009}};
+    for (const auto& c : cases) {
+        const auto opened = Open();
+        prompts.messages.clear();
+        prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString(c.file), 0}};
+        opened->ChooseBackgroundButton().click();
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.file;
+        EXPECT_EQ(prompts.messages[0].text,
+                  Text(1006) + QLatin1Char('\n') + QString::fromStdString(c.file) + QLatin1Char('\n') + Text(c.reason));
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Critical);
+        EXPECT_TRUE(prompts.questions.empty()) << "its profile is not offered";
+        EXPECT_EQ(opened->SettingsProg.m_BackgroundImage, picture);
+        EXPECT_EQ(opened->BackgroundImageBox().text().toStdString(), picture);
+        EXPECT_TRUE(opened->PaintBackground(QSize(30, 20), true).loaded) << "the picture stays";
+        EXPECT_FALSE(opened->IsModified());
+        opened->OKButton().click();
+        EXPECT_EQ(Stored("BackgroundImage"), picture);
+    }
+}
+
+TEST_F(SettingsFormTest, AFileThatIsNoProfileIsReportedAndChangesNothing) {
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PathPoints", "0,0;500,0;500,500"));
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Framerate", "25"));
+    const std::string picture = WriteMotif("lake");
+    WriteFile(Motifs() / "empty.mtp", "");
+    WriteFile(Motifs() / "binary.mtp", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18));
+    std::filesystem::copy_file(picture, Motifs() / "picture.mtp");
+    std::filesystem::create_directories(Motifs() / "folder.mtp");
+    for (const char* name : {"empty.mtp", "binary.mtp", "picture.mtp", "folder.mtp", "gone.mtp"}) {
+        const auto opened = Open();
+        prompts.messages.clear();
+        const QString file = QString::fromStdString((Motifs() / name).string());
+        prompts.fileAnswers = {FileDialogAnswer{file, 0}};
+        opened->LoadProfileButton().click();
+        ASSERT_EQ(prompts.messages.size(), 1u) << name;
+        EXPECT_TRUE(prompts.messages[0].text.startsWith(Text(1007) + QLatin1Char('\n') + file + QLatin1Char('\n')))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_GT(prompts.messages[0].text.size(), Text(1007).size() + file.size() + 2) << name << ": the reason follows";
+        EXPECT_EQ(opened->CurrentDocument().PointStrings[0], "0,0;500,0;500,500") << name;
+        EXPECT_EQ(opened->MotivePage().Framerate(), 25) << name;
+        EXPECT_FALSE(opened->IsModified()) << name;
+    }
 }
 
 TEST_F(SettingsFormTest, LoadsAProfileAndLeavesEverythingWhenItCannotBeRead) {
@@ -345,12 +495,13 @@ TEST_F(SettingsFormTest, LoadsAProfileAndLeavesEverythingWhenItCannotBeRead) {
     EXPECT_EQ(prompts.fileRequests[0].view, FileDialogView::List);
     EXPECT_EQ(prompts.fileRequests[0].title, Text(63));
 
-    // A folder named like a profile cannot be read: the motif stays as it is.
+    // A folder named like a profile cannot be read: the motif and its profile stay.
     std::filesystem::create_directories(Motifs() / "odd.mtp");
     prompts.fileAnswers = {FileDialogAnswer{QString::fromStdString((Motifs() / "odd.mtp").string()), 0}};
     form->LoadProfileButton().click();
     EXPECT_EQ(form->MotivePage().Framerate(), 42);
     EXPECT_EQ(form->CurrentDocument().PointStrings[0], "100,100;900,100;900,800");
+    EXPECT_EQ(form->SettingsProg.m_BackgroundMTP, (Motifs() / "lake.mtp").string());
 }
 
 TEST_F(SettingsFormTest, SavingCompletesTheExtensionAndAsksBeforeOverwriting) {
@@ -391,6 +542,36 @@ TEST_F(SettingsFormTest, DirectSaveWritesThePicturesProfileWithoutAsking) {
     std::ifstream saved(Motifs() / "lake.mtp");
     const std::string content{std::istreambuf_iterator<char>(saved), {}};
     EXPECT_NE(content.find("Framerate=61"), std::string::npos);
+}
+
+TEST_F(SettingsFormTest, AProfileWhoseNameIsNotUtf8IsReadAndWrittenWhereItIs) {
+    WriteMotif("lake");
+    // "Müde" in Latin-1 inside a folder "Ä" in Latin-1: no UTF-8 anywhere in the two names.
+    const std::filesystem::path folder = Motifs() / std::string("\xc4");
+    const std::filesystem::path profile = folder / std::string("M\xfc" "de.mtp");
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(Motifs() / "lake.mtp", profile);
+    const QString shown = PathTextOf(profile.string());
+    ASSERT_NE(QFile::encodeName(shown).toStdString(), profile.string()) << "Qt shows the name with replacement characters";
+
+    prompts.fileAnswers = {FileDialogAnswer{shown, 0}};
+    form->LoadProfileButton().click();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(form->MotivePage().Framerate(), 42);
+    EXPECT_EQ(form->SettingsProg.m_BackgroundMTP, profile.string());
+
+    form->MotivePage().FramerateBar().setValue(57);
+    prompts.answerYes = true;
+    prompts.fileAnswers = {FileDialogAnswer{shown, 0}};
+    ASSERT_TRUE(form->SaveProfile(true));
+    EXPECT_EQ(prompts.questions.size(), 1u) << "the file is there: overwrite?";
+    std::ifstream saved(profile);
+    const std::string content{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_NE(content.find("Framerate=57"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no second file";
+
+    // A new name in that folder keeps the folder's bytes.
+    EXPECT_EQ(FileNameOf(PathTextOf((folder / "new.mtp").string())), (folder / "new.mtp").string());
 }
 
 TEST(FileDialogRules, DefaultExtensionAndStartingPlace) {

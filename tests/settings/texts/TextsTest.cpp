@@ -51,6 +51,21 @@ void ExpectTexts(std::int32_t language, std::initializer_list<TextCase> cases) {
     for (const auto& c : cases) EXPECT_EQ(GetText(c.number), c.text) << "text " << c.number;
 }
 
+TEST(Texts, OwnTextsFromOneThousandOnAreInEveryLanguageApartFromTheDesignedOnes) {
+    for (const std::int32_t language : {kLanguageGerman, kLanguageEnglish, kLanguageItalian}) {
+        SetLanguage(language);
+        for (int n = 1000; n <= 1013; ++n) EXPECT_FALSE(GetText(n).empty()) << "language " << language << " text " << n;
+    }
+    // Text 1000 of German is not entry 2000, English text 0 (which does not exist).
+    SetLanguage(kLanguageGerman);
+    EXPECT_EQ(GetText(1000), "Änderungen speichern?");
+    EXPECT_EQ(GetText(1), "Hintergrundbild:");
+    SetLanguage(kLanguageEnglish);
+    EXPECT_EQ(GetText(1000), "Save changes?");
+    EXPECT_EQ(GetText(-1000), "");
+    EXPECT_EQ(GetText(10000), "");
+}
+
 TEST(Texts, GermanTextsAreTheDesignedCaptions) {
     ExpectTexts(kLanguageGerman, {
         {1, "Hintergrundbild:"}, {3, "Punkt entfernen"}, {6, "Wellenamplitude:"},
