@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace tidepane {
 namespace {
@@ -150,6 +154,78 @@ key("Return")
     EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "PathPoints"), triangle) << output;
     EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "PathPoints2"), triangle) << output;
     EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "PathPoints3"), "") << output;
+}
+
+// Refused input changes nothing: a text file named like a picture and an empty profile are
+// refused with a message, and a width far beyond the screen runs the live preview at most
+// as wide as the screen. OK then stores the picture and the paths as they were.
+TEST_F(SettingsWindowAccessibility, RefusedFilesAndAHugeWidthChangeNothing) {
+    const std::string picture = (home.root() / "motif.png").string();
+    QImage(64, 48, QImage::Format_RGB32).save(QString::fromStdString(picture));
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "BackgroundImage", picture));
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "PathPoints", "100,100;900,100;900,800"));
+    std::ofstream(home.root() / "broken.jpg") << "just some text\n";
+    std::ofstream(home.root() / "empty.mtp");
+    ASSERT_TRUE(Drive("FOLDER = '" + home.root().string() + "'\n" + R"PY(
+settings_window = lambda node: node.getRoleName() == "frame" and "Einstellungen" in node.name
+settings = wait_for(settings_window, "settings window")
+
+def message_box():
+    return wait_for(showing(lambda node: node.getRoleName() in ("alert", "dialog") and node.name == "korvani® tidepane"),
+                    "message box")
+
+def choose_in_dialog(button, title, path):
+    wait_for(showing(named("push button", button)), button, within=settings).queryAction().doAction(0)
+    dialog = wait_for(showing(lambda node: node.getRoleName() in ("dialog", "file chooser") and node.name == title), title)
+    name = wait_for(showing(lambda node: node.getRoleName() == "text" and "name" in node.name.lower()), "file name", within=dialog)
+    name.queryEditableText().setTextContents(path)
+    time.sleep(0.3)
+    wait_for(showing(named("push button", "Open")), "Open", within=dialog).queryAction().doAction(0)
+    box = message_box()
+    print("message:", box.name, "|", " ".join(child.name for child in box if child.getRoleName() == "label"))
+    wait_for(named("push button", "OK"), "message OK", within=box).queryAction().doAction(0)
+    time.sleep(0.3)
+
+choose_in_dialog("Durchsuchen...", "Hintergrundbild wählen", FOLDER + "/broken.jpg")
+choose_in_dialog("Profil laden...", "Profildatei laden", FOLDER + "/empty.mtp")
+
+wait_for(named("page tab", "Weitere Einstellungen"), "tab").queryAction().doAction(0)
+# The list bar's item selected as a screen reader selects it: its one action, Toggle.
+wait_for(lambda node: node.getRoleName() == "list item" and node.name == "Allgemein", "list item").queryAction().doAction(0)
+print("general page chosen", flush=True)
+wait_for(showing(named("radio button", "Teilbildschirm")), "partial mode").queryAction().doAction(0)
+print("partial mode", flush=True)
+width = wait_for(showing(lambda node: node.getRoleName() == "text" and node.name.startswith("Breite")), "width box")
+width.queryEditableText().setTextContents("30000")
+print("width typed", flush=True)
+time.sleep(0.3)
+wait_for(named("page tab", "Welle"), "wave tab").queryAction().doAction(0)
+wait_for(showing(named("push button", "Live-Vorschau")), "Live-Vorschau button").queryAction().doAction(0)
+print("live preview started", flush=True)
+toolbox = wait_for(showing(lambda node: node.getRoleName() != "push button" and node.name == "Live-Vorschau"), "toolbox")
+time.sleep(1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "TidepaneSaver":
+        for window in app:
+            if window.name == "KorvaniTidepane" and window.getState().contains(pyatspi.STATE_SHOWING):
+                box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("live preview at %d %d %d %d" % (box.x, box.y, box.width, box.height), flush=True)
+wait_for(named("push button", "Abbrechen"), "toolbox Cancel", within=toolbox).queryAction().doAction(0)
+settings = wait_for(showing(settings_window), "settings window back")
+wait_for(named("push button", "OK"), "OK", within=settings).queryAction().doAction(0)
+)PY")) << output;
+    EXPECT_EQ(bus.exitCode(), 0) << output;
+    EXPECT_NE(output.find("broken.jpg"), std::string::npos) << "the message names the file\n" << output;
+    EXPECT_NE(output.find("empty.mtp"), std::string::npos) << output;
+    EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "BackgroundImage"), picture) << output;
+    EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "PathPoints"), "100,100;900,100;900,800") << output;
+    const auto at = output.find("live preview at ");
+    ASSERT_NE(at, std::string::npos) << output;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::istringstream(output.substr(at + 16)) >> x >> y >> w >> h;
+    EXPECT_GT(w, 0) << output;
+    EXPECT_LE(w, 1280) << "held to the screen\n" << output;
+    EXPECT_LE(ReadRegistryValue(kSettingsKeyPath, "PosW").size(), 4u) << "stored held to the screen too";
 }
 
 }  // namespace
