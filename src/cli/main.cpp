@@ -1,5 +1,6 @@
 // The tidepane tool: settings-store maintenance from the command line, one subcommand per file.
 
+#include "cli/ExportVideoCommand.h"
 #include "cli/NewsServiceCommand.h"
 #include "cli/PackageCommand.h"
 #include "cli/ProfileCommand.h"
@@ -18,6 +19,7 @@ constexpr Subcommand kSubcommands[] = {
     {"reg", kRegUsage, RunRegCommand},
     {"profile", kProfileUsage, RunProfileCommand},
     {"snapshot", kSnapshotUsage, RunSnapshotCommand},
+    {"export-video", kExportVideoUsage, RunExportVideoCommand},
     {"package", kPackageUsage, RunPackageCommand},
     {"news-service", kNewsServiceUsage, RunNewsServiceCommand},
     {"xscreensaver", kXScreenSaverUsage, RunXScreenSaverCommand},

@@ -108,6 +108,8 @@ public:
     // Settings of the command line that replace the stored ones at every later scene setup
     // (program settings lent by the caller are left as they are).
     void SetRunOverrides(const RunOverrides& overrides) { overrides_ = overrides; }
+    // Without the start logo (exported videos never show it).
+    void HideStartLogo() { startLogoHidden_ = true; }
 
     // Draws the picture into the canvas over the background colour: the still background.
     // The picture that setup loaded is let go then, so each composition follows a setup.
@@ -203,6 +205,7 @@ private:
     DirtyRegion changed_;
     PixelRect waveBox_;       // canvas box of every wave slice
     PixelRect logoDrawn_;     // where the logo was drawn last
+    bool startLogoHidden_ = false;
     std::array<PixelRect, TextAnimation::LineCount> textDrawn_{};  // where each text line was drawn last
     // The logo's and the text lines' part of the last changed region that was not whole.
     std::array<PixelRect, 1 + TextAnimation::LineCount> movingRects_{};

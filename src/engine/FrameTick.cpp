@@ -64,7 +64,7 @@ void Engine::DrawLogo(double now) {
 }
 
 PixelRect Engine::LogoPlace() const {
-    if (state_.LogoLevel <= 0.0 || !(motifCounter_ % 5 == 1 || values_.LogoDuration > 0)) return {};
+    if (startLogoHidden_ || state_.LogoLevel <= 0.0 || !(motifCounter_ % 5 == 1 || values_.LogoDuration > 0)) return {};
     const int x = static_cast<int>(nearest(LogoFullLevel - state_.LogoLevel));
     return {x, LogoTop, x + logo_.Width(), LogoTop + logo_.Height()};
 }

@@ -1,0 +1,245 @@
+#include "cli/ExportVideoCommand.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QString>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "cli/MotifRenderer.h"
+#include "cli/Subcommand.h"
+#include "cli/VideoEncoder.h"
+#include "settings/program/FirstRunSetup.h"
+#include "settings/program/SettingsProg.h"
+#include "settings/store/RegistryFunctions.h"
+
+namespace tidepane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The largest default size; larger pictures are scaled down to it.
+constexpr int kDefaultMaxWidth = 1920;
+constexpr int kDefaultMaxHeight = 1080;
+constexpr int kMaxSide = 7680;
+// A looped video's last second blends into its first.
+constexpr double kLoopBlendSeconds = 1.0;
+
+std::atomic<bool> cancelled{false};
+
+struct ExportOptions {
+    MotifSource source;
+    bool sized = false;
+    int seconds = 10;
+    bool loop = false;
+    std::string out;
+};
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value, Number min, Number max) {
+    Number parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
+
+std::optional<ExportOptions> ParseOptions(std::span<const std::string_view> arguments) {
+    ExportOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--loop") {
+            options.loop = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::nullopt;
+        const std::string_view value = arguments[++i];
+        bool ok = true;
+        if (name == "--profile") options.source.profile = value;
+        else if (name == "--picture") options.source.picture = value;
+        else if (name == "--seconds") ok = ParseNumber(value, options.seconds, 1, 3600);
+        else if (name == "--fps") ok = ParseNumber(value, options.source.framesPerSecond.emplace(), 1, 100);
+        else if (name == "--seed") ok = ParseNumber(value, options.source.seed.emplace(), std::uint64_t{0}, UINT64_MAX);
+        else if (name == "--out") options.out = value;
+        else if (name == "--size") {
+            const std::size_t x = value.find('x');
+            ok = options.sized = x != std::string_view::npos &&
+                                 ParseNumber(value.substr(0, x), options.source.width, 2, kMaxSide) &&
+                                 ParseNumber(value.substr(x + 1), options.source.height, 2, kMaxSide);
+        } else {
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (options.out.empty() || options.source.profile.empty() != options.source.picture.empty()) return std::nullopt;
+    return options;
+}
+
+// The picture's own size held to 1920 x 1080 with its shape kept; 1920 x 1080 when it cannot be read.
+void DefaultSize(ExportOptions& options) {
+    std::string picture = options.source.picture;
+    if (picture.empty()) {
+        FirstRunSetup();
+        picture = ReadRegistryValue(kSettingsKeyPath, "BackgroundImage");
+    }
+    const QSize size = QImageReader(QString::fromStdString(picture)).size();
+    QSize held(kDefaultMaxWidth, kDefaultMaxHeight);
+    if (size.isValid() && !size.isEmpty()) {
+        held = size.width() <= kDefaultMaxWidth && size.height() <= kDefaultMaxHeight
+                   ? size
+                   : size.scaled(kDefaultMaxWidth, kDefaultMaxHeight, Qt::KeepAspectRatio);
+    }
+    options.source.width = std::max(2, held.width());
+    options.source.height = std::max(2, held.height());
+}
+
+// The frame of the blend from `from` to `to`: `to` weighs step out of steps.
+void CrossFade(const PixelArray& from, const PixelArray& to, int step, int steps, PixelArray& out) {
+    const std::uint8_t* a = from.Data();
+    const std::uint8_t* b = to.Data();
+    std::uint8_t* o = out.Data();
+    const int fromWeight = steps - step;
+    for (std::size_t i = 0; i < out.SizeInBytes(); ++i) {
+        o[i] = static_cast<std::uint8_t>((a[i] * fromWeight + b[i] * step + steps / 2) / steps);
+    }
+}
+
+// Progress on standard error: a bar rewritten in place on a terminal, a line every tenth else.
+class Progress {
+public:
+    explicit Progress(long long total) : total_(total), terminal_(::isatty(STDERR_FILENO) == 1) {}
+    void Show(long long done) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
+        const long long left = rate > 0 ? static_cast<long long>(static_cast<double>(total_ - done) / rate) : 0;
+        if (terminal_) {
+            const int filled = static_cast<int>(30 * done / total_);
+            std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+                      << std::string(static_cast<std::size_t>(30 - filled), ' ') << "] " << done << "/" << total_
+                      << " frames, " << static_cast<int>(rate) << " per second, " << left << " s left   "
+                      << (done == total_ ? "\n" : "") << std::flush;
+        } else if (done * 10 / total_ != lastTenth_ || done == total_) {
+            lastTenth_ = done * 10 / total_;
+            std::cerr << done << " of " << total_ << " frames, " << static_cast<int>(rate) << " per second, " << left
+                      << " s left\n";
+        }
+    }
+
+private:
+    long long total_;
+    bool terminal_;
+    long long lastTenth_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+int Fail(const std::string& message) {
+    std::cerr << "tidepane export-video: " << message << "\n";
+    return 1;
+}
+
+int Export(ExportOptions options) {
+    if (!options.sized) DefaultSize(options);
+    // The encoders' colour planes need even sizes.
+    options.source.width &= ~1;
+    options.source.height &= ~1;
+    options.source.startLogo = false;
+    // Both renderings of a loop must be the same animation.
+    if (options.loop && !options.source.seed) options.source.seed = std::random_device{}();
+
+    MotifRenderer renderer(options.source);
+    if (const std::string problem = renderer.PictureProblem(); !problem.empty()) {
+        std::cerr << "tidepane export-video: cannot load the picture \"" << renderer.Picture() << "\" (" << problem
+                  << "); rendering the background colour only\n";
+    }
+    const int fps = renderer.FramesPerSecond();
+    const long long frames = static_cast<long long>(options.seconds) * fps;
+    const int blendFrames = options.loop ? std::min<int>(static_cast<int>(kLoopBlendSeconds * fps), static_cast<int>(frames)) : 0;
+
+    // The file is written under a hidden name beside the final one and renamed when whole.
+    const fs::path out(options.out);
+    const fs::path partial = out.parent_path() / ("." + out.stem().string() + ".partial" + out.extension().string());
+    std::shared_ptr<VideoEncoder> encoder;
+    {
+        const auto opened = VideoEncoder::Open(partial.string(), options.source.width, options.source.height, fps);
+        if (!opened) return Fail(opened.reason());
+        encoder = opened.value();
+    }
+    const auto discard = [&partial] {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+    };
+
+    // A loop's end continues into its start: a second rendering, ahead by the video's length,
+    // supplies the frames the start fades in from.
+    std::optional<MotifRenderer> ahead;
+    if (blendFrames > 0) {
+        ahead.emplace(options.source);
+        for (long long i = 0; i < frames && !cancelled; ++i) ahead->NextFrame();
+    }
+    PixelArray blended(options.source.width, options.source.height);
+    Progress progress(frames);
+    std::signal(SIGINT, [](int) { cancelled = true; });
+    std::signal(SIGTERM, [](int) { cancelled = true; });
+    for (long long frame = 0; frame < frames; ++frame) {
+        if (cancelled) {
+            encoder.reset();
+            discard();
+            std::cerr << "\ntidepane export-video: cancelled; the unfinished file was removed\n";
+            return 130;
+        }
+        const PixelArray& drawn = renderer.NextFrame();
+        const PixelArray* shown = &drawn;
+        if (frame < blendFrames) {
+            CrossFade(ahead->NextFrame(), drawn, static_cast<int>(frame), blendFrames, blended);
+            shown = &blended;
+        }
+        if (const Status added = encoder->Add(*shown); !added) {
+            encoder.reset();
+            discard();
+            return Fail(added.reason());
+        }
+        progress.Show(frame + 1);
+    }
+    if (const Status finished = encoder->Finish(); !finished) {
+        discard();
+        return Fail(finished.reason());
+    }
+    std::error_code error;
+    fs::rename(partial, out, error);
+    if (error) {
+        discard();
+        return Fail("cannot write \"" + options.out + "\": " + error.message());
+    }
+    std::cout << "Wrote " << options.seconds << " s of \"" << renderer.Picture() << "\" at " << options.source.width
+              << " x " << options.source.height << ", " << fps << " frames per second, to \"" << options.out << "\".\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunExportVideoCommand(std::span<const std::string_view> arguments) {
+    const std::optional<ExportOptions> options = ParseOptions(arguments);
+    if (!options) return kExitUsage;
+    // Fonts and pictures need a GUI application, but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "tidepane";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    return Export(*options);
+}
+
+}  // namespace tidepane

@@ -1,0 +1,154 @@
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/RunTidepane.h"
+#include "support/MissingTool.h"
+#include "support/TestHome.h"
+
+namespace tidepane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kThemes = TIDEPANE_SOURCE_DIR "/resources/themes/";
+
+// Mean difference of the colour channels of two pictures of the same size, 0 ... 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+class ExportVideoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"gst-discoverer-1.0", "gst-launch-1.0"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                TIDEPANE_WITHOUT_TOOL(std::string(tool) + " (gstreamer1.0-plugins-base-apps, gstreamer1.0-tools) is missing");
+            }
+        }
+    }
+
+    std::string PathOf(const std::string& name) const { return (home.root() / name).string(); }
+
+    ToolRun Export(const std::string& out, std::vector<std::string> more = {}) const {
+        std::vector<std::string> arguments = {"export-video", "--profile", kThemes + "lake-dusk.mtp", "--picture",
+                                              kThemes + "lake-dusk.jpg", "--seconds", "2", "--size", "160x100",
+                                              "--seed", "4", "--out", out};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return RunTidepane(arguments, home.root());
+    }
+
+    static QString Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+
+    // Every frame of the video, decoded.
+    std::vector<QImage> Frames(const std::string& video) const {
+        const QString folder = QString::fromStdString(PathOf("frames-" + fs::path(video).filename().string()));
+        QDir().mkpath(folder);
+        Run(QStringLiteral("gst-launch-1.0"),
+            {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + QString::fromStdString(video),
+             QStringLiteral("!"), QStringLiteral("decodebin"), QStringLiteral("!"), QStringLiteral("videoconvert"),
+             QStringLiteral("!"), QStringLiteral("pngenc"), QStringLiteral("!"), QStringLiteral("multifilesink"),
+             QStringLiteral("location=") + folder + QStringLiteral("/%04d.png")});
+        std::vector<QImage> frames;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+            frames.emplace_back(folder + "/" + name);
+        }
+        return frames;
+    }
+
+    TestHome home;
+};
+
+TEST_F(ExportVideoTest, EachFormatHasTheLengthSizeRateAndCodecAskedFor) {
+    const struct {
+        const char* file;
+        const char* codec;
+    } cases[] = {{"lake.webm", "video #1: VP9"}, {"lake.mp4", "video #1: H.264"}};
+    for (const auto& c : cases) {
+        const ToolRun run = Export(PathOf(c.file));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const QString found = Run(QStringLiteral("gst-discoverer-1.0"), {QString::fromStdString(PathOf(c.file))});
+        for (const char* expected : {"Duration: 0:00:02.0", "Width: 160", "Height: 100", "Frame rate: 25/1", c.codec}) {
+            EXPECT_TRUE(found.contains(QString::fromLatin1(expected))) << c.file << " lacks " << expected << ":\n"
+                                                                       << found.toStdString();
+        }
+        EXPECT_FALSE(fs::exists(home.root() / (std::string(".") + fs::path(c.file).stem().string() + ".partial" +
+                                               fs::path(c.file).extension().string())));
+    }
+    // The same seed, the same pictures.
+    ASSERT_EQ(Export(PathOf("again.mp4")).exitCode, 0);
+    const std::vector<QImage> first = Frames(PathOf("lake.mp4"));
+    const std::vector<QImage> again = Frames(PathOf("again.mp4"));
+    ASSERT_EQ(first.size(), 50U);
+    ASSERT_EQ(again.size(), 50U);
+    EXPECT_EQ(first[37], again[37]);
+}
+
+TEST_F(ExportVideoTest, ALoopEndsWhereItBegins) {
+    const std::vector<std::string> bigger = {"export-video", "--profile", kThemes + "lake-dusk.mtp", "--picture",
+                                             kThemes + "lake-dusk.jpg", "--seconds", "3", "--size", "640x400",
+                                             "--seed", "4"};
+    std::vector<std::string> plain = bigger;
+    plain.insert(plain.end(), {"--out", PathOf("plain.mp4")});
+    std::vector<std::string> looped = bigger;
+    looped.insert(looped.end(), {"--loop", "--out", PathOf("looped.mp4")});
+    ASSERT_EQ(RunTidepane(plain, home.root()).exitCode, 0);
+    ASSERT_EQ(RunTidepane(looped, home.root()).exitCode, 0);
+    const std::vector<QImage> plainFrames = Frames(PathOf("plain.mp4"));
+    const std::vector<QImage> loopFrames = Frames(PathOf("looped.mp4"));
+    ASSERT_EQ(loopFrames.size(), 75U);
+    ASSERT_EQ(plainFrames.size(), 75U);
+    const double plainSeam = MeanDifference(plainFrames.front(), plainFrames.back());
+    const double loopSeam = MeanDifference(loopFrames.front(), loopFrames.back());
+    EXPECT_LT(loopSeam, 0.75 * plainSeam) << "the last frame of the loop leads into its first";
+}
+
+TEST_F(ExportVideoTest, WrongNamesAndCancellingLeaveNoFile) {
+    const ToolRun unknown = Export(PathOf("lake.avi"));
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.err.find("must end in .webm, .mp4"), std::string::npos) << unknown.err;
+    EXPECT_EQ(RunTidepane({"export-video", "--seconds", "0", "--out", PathOf("x.webm")}, home.root()).exitCode, 2);
+
+    // Ctrl+C during a long export removes the unfinished file.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(TIDEPANE_BINARY_DIR "/bin/tidepane"),
+                  {QStringLiteral("export-video"), QStringLiteral("--profile"), QString::fromStdString(kThemes + "lake-dusk.mtp"),
+                   QStringLiteral("--picture"), QString::fromStdString(kThemes + "lake-dusk.jpg"), QStringLiteral("--seconds"),
+                   QStringLiteral("600"), QStringLiteral("--size"), QStringLiteral("320x200"), QStringLiteral("--out"),
+                   QString::fromStdString(PathOf("long.webm"))});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    const fs::path partial = home.root() / ".long.partial.webm";
+    for (int i = 0; i < 200 && !fs::exists(partial); ++i) process.waitForFinished(50);
+    ASSERT_TRUE(fs::exists(partial)) << "the export began";
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_FALSE(fs::exists(home.root() / "long.webm"));
+}
+
+}  // namespace
+}  // namespace tidepane::testing
