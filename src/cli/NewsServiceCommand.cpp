@@ -69,11 +69,8 @@ int RunNewsServiceCommand(std::span<const std::string_view> arguments) {
         std::cerr << "tidepane news-service: cannot listen on " << options->bind << " port " << options->port << "\n";
         return 1;
     }
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
-                             ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
-                             : address.toString();
-    std::cout << "serving " << options->root << " at http://" << host.toStdString() << ":" << port
-              << kNewsServicePath << std::endl;
+    std::cout << "serving " << options->root << " at http://" << AuthorityOf(address, port) << kNewsServicePath
+              << std::endl;
     return QCoreApplication::exec();
 }
 
