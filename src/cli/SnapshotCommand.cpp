@@ -1,8 +1,8 @@
 #include "cli/SnapshotCommand.h"
 
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
-#include <QString>
 
 #include <charconv>
 #include <chrono>
@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "base/AtomicFileWrite.h"
 #include "cli/Subcommand.h"
 #include "effects/Random.h"
 #include "engine/Clock.h"
@@ -89,10 +91,16 @@ std::string NumberedPath(const std::string& out, int number) {
     return (path.parent_path() / (path.stem().string() + "-" + digits + path.extension().string())).string();
 }
 
-bool WritePng(const PixelArray& frame, const std::string& file) {
+// The file is written under the very bytes of its name, which need not be UTF-8.
+Status WritePng(const PixelArray& frame, const std::string& file) {
     const QImage image(frame.Data(), frame.Width(), frame.Height(), static_cast<qsizetype>(frame.Stride()),
                        QImage::Format_RGB32);
-    return image.save(QString::fromStdString(file), "PNG");
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!image.save(&png, "PNG")) return Failure{"cannot write \"" + file + "\": the picture cannot be encoded"};
+    const Status written = WriteFileContents(file, std::string_view(png.data().constData(), png.data().size()));
+    if (!written) return Failure{"cannot write \"" + file + "\": " + written.reason()};
+    return {};
 }
 
 int Fail(const std::string& message) {
@@ -137,11 +145,12 @@ int Render(const SnapshotOptions& options) {
         composing += std::chrono::steady_clock::now() - started;
         clock.Advance(period);
         if (options.every > 0 && frame % options.every == 0) {
-            const std::string file = NumberedPath(options.out, ++written);
-            if (!WritePng(engine.CombinePixels(), file)) return Fail("cannot write \"" + file + "\"");
+            if (const Status png = WritePng(engine.CombinePixels(), NumberedPath(options.out, ++written)); !png) {
+                return Fail(png.reason());
+            }
         }
     }
-    if (!WritePng(engine.CombinePixels(), options.out)) return Fail("cannot write \"" + options.out + "\"");
+    if (const Status png = WritePng(engine.CombinePixels(), options.out); !png) return Fail(png.reason());
     const double ms = std::chrono::duration<double, std::milli>(composing).count() / static_cast<double>(options.frames);
     std::cout << "frames: " << options.frames << " at " << engine.scene().FrameRate << " per second, ms/frame: " << ms
               << "\n";
@@ -159,7 +168,12 @@ int RunSnapshotCommand(std::span<const std::string_view> arguments) {
     char name[] = "tidepane";
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
-    return Render(*options);
+    try {
+        return Render(*options);
+    } catch (const std::bad_alloc&) {
+        return Fail("not enough memory for a canvas of " + std::to_string(options->width) + "x" +
+                    std::to_string(options->height) + " pixels; try a smaller --size");
+    }
 }
 
 }  // namespace tidepane

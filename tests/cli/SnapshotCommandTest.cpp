@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "cli/RunTidepane.h"
 #include "support/TestHome.h"
@@ -146,6 +148,19 @@ TEST_F(SnapshotCommand, UnwritableOutputFails) {
     const ToolRun run = Snapshot({"--size", "16x16", "--out", Out("no-folder/x.png")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+TEST_F(SnapshotCommand, FileNamesThatAreNotUtf8AreWrittenUnderTheirOwnBytes) {
+    for (const char* name : {"\xfc.png", "\xfd.png"}) {
+        const ToolRun run = Snapshot({"--size", "16x16", "--frames", "2", "--every", "1", "--out", Out(name)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(home.root())) {
+        if (entry.path().extension() == ".png") written.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(written, (std::set<std::string>{"\xfc.png", "\xfc-0001.png", "\xfc-0002.png", "\xfd.png",
+                                              "\xfd-0001.png", "\xfd-0002.png"}));
 }
 
 }  // namespace
