@@ -16,6 +16,8 @@
 #include <new>
 
 #include "base/RegularFile.h"
+#include "base/Trace.h"
+#include "platform/PictureFile.h"
 
 namespace tidepane {
 
@@ -104,10 +106,15 @@ GpStatus CopyOverBlack(QImage& image, PixelArray& picture) {
 GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& picture) {
     picture.Resize(0, 0);
     // Read through the file helper: never a FIFO or a device, never more than the decoder
-    // would take, and the name is used as the bytes the file system gave.
-    const FileBytes read = ReadRegularFile(file.string(), static_cast<std::size_t>(DecodeLimitMegabytes) * kMegabyte);
-    if (!read.ok()) return StatusOf(read.problem);
-    QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    // would take, never a picture that would keep the decoder busy, and the name is used as
+    // the bytes the file system gave.
+    const PictureFile read = ReadPictureFile(file.string(), static_cast<std::size_t>(DecodeLimitMegabytes) * kMegabyte);
+    if (!read.read.ok()) return StatusOf(read.read.problem);
+    if (!read.refusal.empty()) {
+        Trace(read.refusal);
+        return GdiplusStatus::InvalidParameter;
+    }
+    QByteArray bytes = QByteArray::fromRawData(read.read.bytes.data(), static_cast<qsizetype>(read.read.bytes.size()));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(DecodeLimitMegabytes);

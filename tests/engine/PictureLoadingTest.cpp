@@ -11,10 +11,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/JpegScans.h"
 #include "platform/QtGraphics.h"
+#include "support/ManyScanJpeg.h"
 
 namespace tidepane {
 namespace {
@@ -114,6 +117,36 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(PictureLoading, AJpegOfEndlessScansIsRefusedBeforeDecodingAndAFewScansLoad) {
+    const QTemporaryDir folder;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    QtGraphics graphics;
+    PixelArray picture;
+    EXPECT_EQ(graphics.LoadPicture(write("progressive.jpg", testing::ProgressiveJpeg()), picture), GdiplusStatus::Ok);
+    EXPECT_EQ(picture.Width(), 96);
+    // Decoded, this one would keep the decoder busy for many seconds.
+    EXPECT_EQ(graphics.LoadPicture(write("scans.jpg", testing::ManyScanJpeg(20000)), picture),
+              GdiplusStatus::InvalidParameter);
+    EXPECT_TRUE(picture.IsEmpty());
+}
+
+TEST(PictureLoading, ScansAreCountedAsAJpegHasThem) {
+    const std::string progressive = testing::ProgressiveJpeg();
+    const std::size_t scans = CountJpegScans(progressive, kMaxJpegScans);
+    EXPECT_GT(scans, 1U);
+    EXPECT_LT(scans, 20U);
+    EXPECT_EQ(CountJpegScans(testing::ManyScanJpeg(600), 10000), scans + 600);
+    EXPECT_EQ(CountJpegScans(testing::ManyScanJpeg(20000), kMaxJpegScans), kMaxJpegScans + 1) << "counting stops";
+    EXPECT_EQ(CountJpegScans(progressive.substr(0, progressive.size() / 2), kMaxJpegScans) <= scans, true)
+        << "a cut file counts what it has";
+    EXPECT_FALSE(IsJpeg("\x89PNG\r\n"));
+    EXPECT_EQ(CountJpegScans(std::string("\xFF\xD8\xFF\xDA\xFF", 5), kMaxJpegScans), 1U);
+}
 
 TEST(PictureLoading, AFileThatMayNotBeReadIsAccessDenied) {
     if (geteuid() == 0) GTEST_SKIP() << "every file is readable for root";

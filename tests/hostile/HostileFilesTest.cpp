@@ -4,6 +4,7 @@
 // import leaves the current motif as it was.
 
 #include "hostile/BoundedRun.h"
+#include "support/ManyScanJpeg.h"
 #include "settings/store/RegFile.h"
 #include "settings/store/RegistryFunctions.h"
 #include "settings/program/SettingsProg.h"
@@ -245,6 +246,26 @@ TEST_F(HostileFiles, NeitherProgramCrashesHangsOrOverrunsItsMemory) {
              return Attempt{kTool, {"snapshot", "--profile", Write("\xe9t\xe9.mtp", kFarOutProfile), "--picture",
                                 Picture("\xe9t\xe9.png"), "--size", "320x240", "--out", Path("names.png")},
                         Expect::Succeeds};
+         }},
+        {"a snapshot of the largest size beyond the memory bound",
+         [&] {
+             return Attempt{kTool, {"snapshot", "--profile", Write("plain.mtp", "[Path]\nPoints=10,10;300,10;300,200\n"),
+                                    "--picture", Picture("plain.png"), "--size", "16384x16384", "--out", Path("huge.png")},
+                            Expect::Fails, "not enough memory for a canvas of 16384x16384 pixels", 1,
+                            std::chrono::milliseconds(20000)};
+         }},
+        {"a JPEG of 20,000 scans as the background picture",
+         [&] {
+             Write("scans.jpg", testing::ManyScanJpeg(20000));
+             EXPECT_TRUE(WriteRegistryValue(kSettingsKeyPath, "BackgroundImage", Path("scans.jpg")));
+             return Attempt{kSaver, {}, Expect::KeepsRunning};
+         }},
+        {"a JPEG of 20,000 scans in the slide show",
+         [&] {
+             Write(MotifFolder() + "a.jpg", testing::ManyScanJpeg(20000));
+             Picture(MotifFolder() + "b.png");
+             SlideShow();
+             return Attempt{kSaver, {}, Expect::KeepsRunning, "", 2, std::chrono::milliseconds(6000)};
          }},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -10,6 +9,8 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "base/SpecialFolders.h"
@@ -21,6 +22,7 @@
 #include "dialog/news/NewsPanelStore.h"
 #include "dialog/widgets/Twips.h"
 #include "platform/Http.h"
+#include "platform/PictureFile.h"
 #include "settings/texts/Texts.h"
 
 namespace tidepane {
@@ -100,9 +102,14 @@ private:
 QPixmap SlotPicture(std::size_t slot, const std::string& entries) {
     const std::string name = SlotPictureName(static_cast<int>(slot), GetEntries(entries).Value("Image"));
     if (name.empty()) return {};
-    QImageReader reader(QString::fromStdString(UpdatePanelCachePath(name)));
-    reader.setAllocationLimit(kPictureDecodeLimitMegabytes);
-    return QPixmap::fromImage(reader.read());
+    const std::string file = UpdatePanelCachePath(name);
+    const QImage picture = DecodePictureFile(file, NewsRefresh::kMaxPictureBytes, kPictureDecodeLimitMegabytes);
+    if (picture.isNull()) {
+        // Refused or broken: it would be refused again at every opening.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    return QPixmap::fromImage(picture);
 }
 
 }  // namespace

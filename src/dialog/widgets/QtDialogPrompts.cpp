@@ -12,11 +12,16 @@
 #include <QPushButton>
 
 #include "base/RegularFile.h"
+#include "platform/PictureFile.h"
 #include "dialog/widgets/UiText.h"
 
 namespace tidepane {
 
 namespace {
+
+// What the preview beside the file list reads and decodes of a picture at most.
+constexpr std::size_t kPreviewMaxBytes = 64 * kMegabyte;
+constexpr int kPreviewDecodeLimitMegabytes = 256;
 
 QMessageBox::Icon QtIconOf(MessageIcon icon) {
     switch (icon) {
@@ -53,8 +58,10 @@ void AddPicturePreview(QFileDialog& dialog, const QString& proposedFile) {
     preview->setAccessibleName(QStringLiteral("Preview"));
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     const auto show = [preview](const QString& path) {
-        // Only a regular file is decoded: a FIFO would block the dialog.
-        const QImage picture = CheckRegularFile(QFile::encodeName(path).toStdString()) ? QImage(path) : QImage();
+        // Only a regular file is decoded, and only one the decoder takes without delay: a FIFO
+        // or a JPEG of endless scans would block the dialog.
+        const QImage picture = DecodePictureFile(QFile::encodeName(path).toStdString(), kPreviewMaxBytes,
+                                                 kPreviewDecodeLimitMegabytes);
         preview->setPixmap(picture.isNull() ? QPixmap()
                                             : QPixmap::fromImage(picture.scaled(preview->contentsRect().size(),
                                                                                 Qt::KeepAspectRatio,
