@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 
 #include "base/FileFunctions.h"
 #include "dialog/news/NewsServiceProtocol.h"
@@ -13,7 +14,8 @@ namespace tidepane {
 
 namespace {
 
-constexpr std::size_t kMaxExtensionLength = 5;
+// The picture extensions a cached slot picture may have, as its cache name spells them.
+constexpr std::array<std::string_view, 7> kCachedPictureExtensions = {"png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff"};
 
 // The service address as a URL, or an empty URL when it is not an http or https address
 // with a host.
@@ -27,8 +29,6 @@ QUrl ServiceUrl(std::string_view serviceAddress) {
     url.setFragment({});
     return url;
 }
-
-bool IsAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
 
@@ -48,10 +48,12 @@ std::string UpdatePageAddress(std::string_view serviceAddress, int language, std
 }
 
 std::string SlotPictureName(int slot, std::string_view pictureAddress) {
-    const std::string extension = ExtensionOf(pictureAddress);
-    const bool plain = !extension.empty() && extension.size() <= kMaxExtensionLength &&
-                       std::ranges::all_of(extension, IsAsciiLetterOrDigit);
-    return plain ? "Slot" + std::to_string(slot) + "." + extension : std::string();
+    const QString extension = QString::fromStdString(ExtensionOf(pictureAddress)).toLower();
+    const auto known = std::ranges::find_if(kCachedPictureExtensions, [&](std::string_view candidate) {
+        return extension == QLatin1String(candidate.data(), static_cast<qsizetype>(candidate.size()));
+    });
+    if (known == kCachedPictureExtensions.end()) return {};
+    return "Slot" + std::to_string(slot) + "." + std::string(*known);
 }
 
 }  // namespace tidepane

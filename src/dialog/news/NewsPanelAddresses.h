@@ -18,8 +18,8 @@ std::string ServiceRequestAddress(std::string_view serviceAddress);
 std::string UpdatePageAddress(std::string_view serviceAddress, int language, std::string_view version);
 
 // The cache file name of slot's picture: "Slot", the slot number, "." and the extension of the
-// picture address. "" when that extension is not one to five letters or digits, so no
-// address can name a file outside the cache or of an odd kind.
+// picture address in lower case. "" when that extension is not a picture extension of a
+// fixed list, so no address can name a file outside the cache or of another kind.
 std::string SlotPictureName(int slot, std::string_view pictureAddress);
 
 }  // namespace tidepane

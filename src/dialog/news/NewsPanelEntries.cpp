@@ -42,10 +42,9 @@ SlotEntries GetEntries(std::string_view text) {
 
 bool IsOpenableAddress(std::string_view address) {
     const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
-    if (!url.isValid()) return false;
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String("mailto")) return !url.path().isEmpty();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
 }
 
 SlotAction ActionOf(std::string_view entriesText) {

@@ -26,7 +26,7 @@ SlotEntries GetEntries(std::string_view text);
 struct SlotAction {
     enum class Kind {
         Nothing,
-        OpenAddress,  // address: an http, https or mailto address
+        OpenAddress,  // address: an http or https address
         OpenManual,
         OpenMotifFolder,
         OpenAbout,
@@ -35,12 +35,13 @@ struct SlotAction {
     std::string address;
 };
 
-// "Standard" "URL" opens the address under "URL" when it is an http, https or mailto address;
+// "Standard" "URL" opens the address under "URL" when it is an http or https address;
 // the built-in slots have their own "Standard" values. Anything else does nothing.
 SlotAction ActionOf(std::string_view entriesText);
 
-// True for the addresses a slot may open: http and https with a host, and mailto. Never a
-// local file, a program or a script address, whatever a service sends.
+// True for the addresses a slot may open: http and https with a host. Never a local file, a
+// program, a script or a mail address (whose fields can attach files), whatever a service
+// sends.
 bool IsOpenableAddress(std::string_view address);
 
 // The entries texts of the slots a fresh installation shows while no service has filled the

@@ -1,5 +1,7 @@
 #include "dialog/news/NewsPanelRefresh.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPointer>
 
 #include <algorithm>
@@ -13,9 +15,24 @@
 #include "dialog/news/NewsPanelAddresses.h"
 #include "dialog/news/NewsPanelEntries.h"
 #include "dialog/news/NewsPanelStore.h"
+#include "platform/PictureFile.h"
 #include "settings/store/StoredValues.h"
 
 namespace tidepane {
+
+namespace {
+
+// Bytes that are a picture by their content, of a kind the panel shows, which a decoder
+// takes without delay; whatever else a service sends never reaches the cache.
+bool IsCacheablePicture(const std::string& bytes) {
+    QByteArray content = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    static const QList<QByteArray> kFormats = {"png", "jpeg", "gif", "bmp", "tiff"};
+    return kFormats.contains(QImageReader::imageFormat(&buffer)) && PictureWorkRefusal(bytes).empty();
+}
+
+}  // namespace
 
 NewsRefresh::NewsRefresh(Http& http, std::string requestAddress, int language, QObject* parent)
     : QObject(parent), http_(http), requestAddress_(std::move(requestAddress)), language_(language) {}
@@ -85,7 +102,7 @@ void NewsRefresh::OnSlot(HttpAnswer answer) {
 }
 
 void NewsRefresh::OnPicture(HttpAnswer answer) {
-    if (answer.ok) WriteWholeFile(pictureFile_, answer.body);
+    if (answer.ok && IsCacheablePicture(answer.body)) WriteWholeFile(pictureFile_, answer.body);
     AskForSlot();
 }
 

@@ -22,7 +22,7 @@ TEST(NewsPanelRulesTest, GetEntriesSplitsEachItemAtItsFirstColonOnly) {
     EXPECT_EQ(entries.Value("noColon"), "");
 }
 
-TEST(NewsPanelRulesTest, ASlotOpensOnlyWebAndMailAddresses) {
+TEST(NewsPanelRulesTest, ASlotOpensOnlyWebAddresses) {
     struct Case {
         const char* entries;
         SlotAction::Kind kind;
@@ -31,7 +31,7 @@ TEST(NewsPanelRulesTest, ASlotOpensOnlyWebAndMailAddresses) {
     const Case cases[] = {
         {"Standard:URL;URL:https://example.org/a:b", SlotAction::Kind::OpenAddress, "https://example.org/a:b"},
         {"Standard:URL;URL:http://example.org:8080/", SlotAction::Kind::OpenAddress, "http://example.org:8080/"},
-        {"Standard:URL;URL:mailto:news@example.org", SlotAction::Kind::OpenAddress, "mailto:news@example.org"},
+        {"Standard:URL;URL:mailto:a@b.example?attach=/etc/passwd&body=hi", SlotAction::Kind::Nothing, ""},
         {"Standard:URL;URL:javascript:alert(1)", SlotAction::Kind::Nothing, ""},
         {"Standard:URL;URL:file:///etc/passwd", SlotAction::Kind::Nothing, ""},
         {"Standard:URL;URL:/usr/bin/xterm", SlotAction::Kind::Nothing, ""},
@@ -48,14 +48,18 @@ TEST(NewsPanelRulesTest, ASlotOpensOnlyWebAndMailAddresses) {
     }
 }
 
-TEST(NewsPanelRulesTest, PictureCacheNamesTakeOnlyAShortPlainExtension) {
+TEST(NewsPanelRulesTest, PictureCacheNamesTakeOnlyAPictureExtension) {
     struct Case {
         const char* address;
         const char* name;
     };
     const Case cases[] = {
         {"http://h/pictures/one.png", "Slot2.png"},
-        {"http://h/pictures/one.JPEG", "Slot2.JPEG"},
+        {"http://h/pictures/one.JPEG", "Slot2.jpeg"},
+        {"http://h/pictures/one.gif", "Slot2.gif"},
+        {"http://h/run.sh", ""},
+        {"http://h/motif.mtp", ""},
+        {"http://h/settings.ini", ""},
         {"http://h/a.png/../../../outside", ""},
         {"http://h/a.png?x=/../../escaped", ""},
         {"http://h/a.p/ng", ""},

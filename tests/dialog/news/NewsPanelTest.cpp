@@ -25,7 +25,9 @@
 
 #include "base/SpecialFolders.h"
 #include "cli/NewsService.h"
+#include "support/ManyScanJpeg.h"
 #include "dialog/FakePrompts.h"
+#include "dialog/news/NewsPanelRefresh.h"
 #include "dialog/news/NewsPanelStore.h"
 #include "dialog/widgets/Twips.h"
 #include "platform/QtHttp.h"
@@ -218,8 +220,8 @@ TEST_F(NewsPanelTest, ThreeSlotsFromTheServiceBecomeButtonsStoredValuesAndCached
     EXPECT_EQ(tip.count(), 1) << "the day's check comes to the tips";
 
     for (QToolButton* button : panel->SlotButtons()) QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"https://example.org/news?at=12:30", "mailto:motifs@example.org"}))
-        << "the whole address, though it holds \":\"; a Standard other than URL opens nothing";
+    EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"https://example.org/news?at=12:30"}))
+        << "the whole address, though it holds \":\"; neither a mail address nor a Standard other than URL opens";
 }
 
 TEST_F(NewsPanelTest, ADayAlreadyCheckedAsksNothingAndShowsTheCachedSlots) {
@@ -267,13 +269,52 @@ TEST_F(NewsPanelTest, HostileAnswersChangeNothingOutsideTheCacheAndOpenNothing) 
         if (!before.count(file)) added.insert(file);
     }
     EXPECT_EQ(added, (std::set<fs::path>{CacheFolder() / "Slot5.png"}))
-        << "no picture for an address without a short plain extension, none for 50 MB";
+        << "no picture for an address without a picture extension, none for 50 MB";
     const std::vector<QToolButton*> buttons = panel->SlotButtons();
     ASSERT_EQ(buttons.size(), 5U);
     for (QToolButton* button : buttons) QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(Opened(prompts), (std::vector<std::string>{"https://example.org/fine"}));
     EXPECT_TRUE(buttons[3]->icon().isNull());
     EXPECT_FALSE(buttons[4]->icon().isNull());
+}
+
+TEST_F(NewsPanelTest, OnlyPicturesThatDecodeWithoutDelayReachTheCache) {
+    StartService("");
+    std::ofstream(serviceFolder / "slots.ini")
+        << "[Slot1]\r\nImage=script.png\r\n"
+        << "[Slot2]\r\nImage=scans.jpg\r\n"
+        << "[Slot3]\r\nImage=" << Local("/pictures/fine.png?run.sh") << "\r\n"
+        << "[Slot4]\r\nImage=fine.png\r\n";
+    std::ofstream(serviceFolder / "script.png") << "#!/bin/sh\nrm -rf ~\n";
+    std::ofstream(serviceFolder / "scans.jpg", std::ios::binary) << testing::ManyScanJpeg(3000);
+    ASSERT_LT(fs::file_size(serviceFolder / "scans.jpg"), NewsRefresh::kMaxPictureBytes) << "it is downloaded";
+    WritePicture(serviceFolder / "fine.png", qRgb(9, 9, 9));
+
+    panel->Start();
+    ASSERT_TRUE(RunCheck());
+
+    EXPECT_EQ(FilesBelow(CacheFolder()), (std::set<fs::path>{CacheFolder() / "Slot4.png"}))
+        << "not a script under a picture's name, a JPEG of endless scans or a name the service chose";
+}
+
+TEST_F(NewsPanelTest, ACachedPictureThatIsRefusedLeavesTheCache) {
+    StartService("");
+    ASSERT_TRUE(WriteRegistryValue(kUpdatePanelKeyPath, "LastUpdate", TodayText()));
+    ASSERT_TRUE(WriteRegistryValue(kUpdatePanelKeyPath, "SlotMax", "2"));
+    ASSERT_TRUE(WriteRegistryValue(kUpdatePanelKeyPath, "Slot1", "Image:" + Local("/pictures/scans.jpg")));
+    ASSERT_TRUE(WriteRegistryValue(kUpdatePanelKeyPath, "Slot2", "Image:" + Local("/pictures/fine.png")));
+    fs::create_directories(CacheFolder());
+    std::ofstream(CacheFolder() / "Slot1.jpg", std::ios::binary) << testing::ManyScanJpeg(3000);
+    WritePicture(CacheFolder() / "Slot2.png", qRgb(9, 9, 9));
+
+    panel->Start();
+    ASSERT_TRUE(RunCheck());
+
+    EXPECT_EQ(FilesBelow(CacheFolder()), (std::set<fs::path>{CacheFolder() / "Slot2.png"}))
+        << "refused at this opening, it would be refused at every later one";
+    ASSERT_EQ(panel->SlotButtons().size(), 2U);
+    EXPECT_TRUE(panel->SlotButtons()[0]->icon().isNull());
+    EXPECT_FALSE(panel->SlotButtons()[1]->icon().isNull());
 }
 
 TEST_F(NewsPanelTest, AServerThatNeverAnswersEndsTheCheckWithTheConnectionLabels) {
