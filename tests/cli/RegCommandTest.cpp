@@ -132,6 +132,30 @@ TEST_F(RegCommand, ExportThenImportRestoresTheStore) {
     EXPECT_EQ(ReadRegistryValue(std::string(kSettings) + "\\Text1", "Text"), "Zwei\nZeilen");
 }
 
+TEST_F(RegCommand, NamesWithControlCharactersAreRefusedAndBytesOfOtherNamesStayApart) {
+    for (const auto& [key, value] : {std::pair{std::string(kSettings) + "\\Line\nBreak", std::string("x")},
+                                     std::pair{std::string(kSettings), std::string("tab\there")},
+                                     std::pair{std::string(kSettings), std::string("bell\x07")}}) {
+        const ToolRun run = Run({"reg", "set", key, value, "1"});
+        EXPECT_EQ(run.exitCode, 1) << key << " " << value;
+        EXPECT_NE(run.err.find("control character"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(userStore())) << "nothing was written";
+
+    // Names that are not UTF-8 are kept as their bytes: two of them stay two values.
+    ASSERT_EQ(Run({"reg", "set", kSettings, "caf\xe9", "e acute"}).exitCode, 0);
+    ASSERT_EQ(Run({"reg", "set", kSettings, "caf\xe8", "e grave"}).exitCode, 0);
+    ASSERT_EQ(Run({"reg", "set", kSettings, "CAF\xe9", "E acute"}).exitCode, 0) << "ASCII letters fold as before";
+    EXPECT_EQ(Run({"reg", "get", kSettings, "caf\xe9"}).out, "E acute\n");
+    EXPECT_EQ(Run({"reg", "get", kSettings, "caf\xe8"}).out, "e grave\n");
+
+    const ToolRun exported = Run({"reg", "export"});
+    const fs::path file = WriteFile("saved.reg", exported.out);
+    fs::remove(userStore());
+    ASSERT_EQ(Run({"reg", "import", file.string()}).exitCode, 0);
+    EXPECT_EQ(Run({"reg", "export"}).out, exported.out);
+}
+
 TEST_F(RegCommand, ImportBuildsTheMachineStore) {
     const auto file = WriteFile("machine.reg",
                                 "Windows Registry Editor Version 5.00\n\n"

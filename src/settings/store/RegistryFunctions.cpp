@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::string_view kMachineRoot = "HKEY_LOCAL_MACHINE";
 
+bool HasControlCharacter(std::string_view name) {
+    return std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 // A read sees a value through a buffer of this many characters.
 constexpr std::size_t kReadBufferChars = 16300;
 // A written ";" list of this many characters or more is cut back to whole items.
@@ -206,6 +210,11 @@ Status ReplaceRegistryKeys(const std::vector<std::string>& deletedKeys,
     }
     for (const auto& key : keys) {
         if (!parse(key.keyPath, paths)) return Failure{"unknown root key in \"" + key.keyPath + "\""};
+        // A name with a line break could not be written to a .reg file and read back.
+        if (HasControlCharacter(key.keyPath)) return Failure{"a key name holds a control character"};
+        for (const auto& value : key.values) {
+            if (HasControlCharacter(value.name)) return Failure{"a value name holds a control character"};
+        }
     }
     const auto refused = [](const std::filesystem::path& file, const RegistryStore& store) {
         return Failure{"cannot write the settings store " + file.string() + ": " + store.LastError()};

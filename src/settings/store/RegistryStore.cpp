@@ -1,6 +1,7 @@
 #include "settings/store/RegistryStore.h"
 
 #include <QString>
+#include <QUtf8StringView>
 
 #include <sqlite3.h>
 
@@ -62,22 +63,22 @@ public:
                     : std::string{};
     }
 
-    // The first row as read(*this) gives it, nothing without one. A failing step sets failed.
-    template <typename Read>
-    auto FirstRow(bool& failed, Read read) -> std::optional<decltype(read(*this))> {
+    // The first row as read(*this) gives it, nothing without one. A failing step calls fail.
+    template <typename Fail, typename Read>
+    auto FirstRow(Fail fail, Read read) -> std::optional<decltype(read(*this))> {
         switch (Step()) {
             case SQLITE_ROW: return read(*this);
             case SQLITE_DONE: return std::nullopt;
-            default: failed = true; return std::nullopt;
+            default: fail(); return std::nullopt;
         }
     }
-    // Every row as read(*this) gives it, in order. A failing step sets failed.
-    template <typename Read>
-    auto EveryRow(bool& failed, Read read) -> std::vector<decltype(read(*this))> {
+    // Every row as read(*this) gives it, in order. A failing step calls fail.
+    template <typename Fail, typename Read>
+    auto EveryRow(Fail fail, Read read) -> std::vector<decltype(read(*this))> {
         std::vector<decltype(read(*this))> rows;
         int step;
         while ((step = Step()) == SQLITE_ROW) rows.push_back(read(*this));
-        if (step != SQLITE_DONE) failed = true;
+        if (step != SQLITE_DONE) fail();
         return rows;
     }
 
@@ -92,9 +93,16 @@ RegistryStore::Subkey SubkeyOf(Statement& row) { return {row.Integer(0), row.Tex
 }  // namespace
 
 std::string FoldedName(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-        .toCaseFolded()
-        .toStdString();
+    if (QUtf8StringView(name).isValidUtf8()) {
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
+    }
+    // Names that are not UTF-8 fold only their ASCII letters and keep every other byte, so two
+    // such names never become one.
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
 }
 
 void RegistryStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -143,11 +151,23 @@ RegistryStore::~RegistryStore() {
     if (db_ && inTransaction_) Execute("ROLLBACK");
 }
 
-std::string RegistryStore::LastError() const { return sqlite3_errmsg(db_.get()); }
+std::string RegistryStore::LastError() const { return failed_ ? error_ : std::string(sqlite3_errmsg(db_.get())); }
+
+void RegistryStore::Fail() {
+    if (failed_) return;
+    failed_ = true;
+    // SQLite says "database or disk is full" or "disk I/O error" for a full disk, depending on
+    // what ran out; the system's own error says plainly what happened.
+    const int systemError = sqlite3_system_errno(db_.get());
+    error_ = sqlite3_errmsg(db_.get());
+    if (sqlite3_errcode(db_.get()) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) {
+        error_ = "the disk is full (" + error_ + ")";
+    }
+}
 
 bool RegistryStore::Execute(const char* sql) {
     if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    failed_ = true;
+    Fail();
     return false;
 }
 
@@ -155,7 +175,7 @@ std::optional<RegistryStore::Subkey> RegistryStore::FindSubkey(std::int64_t pare
                                                                std::string_view name) {
     Statement find(db_.get(), "SELECT id, name FROM registry_keys WHERE parent = ? AND folded = ?");
     find.Bind(parent).Bind(FoldedName(name));
-    return find.FirstRow(failed_, SubkeyOf);
+    return find.FirstRow([this] { Fail(); }, SubkeyOf);
 }
 
 std::optional<RegistryStore::Subkey> RegistryStore::FindOrCreateSubkey(std::int64_t parent,
@@ -164,7 +184,7 @@ std::optional<RegistryStore::Subkey> RegistryStore::FindOrCreateSubkey(std::int6
     Statement insert(db_.get(), "INSERT INTO registry_keys(parent, name, folded) VALUES(?, ?, ?)");
     insert.Bind(parent).Bind(name).Bind(FoldedName(name));
     if (insert.Step() != SQLITE_DONE) {
-        failed_ = true;
+        Fail();
         return std::nullopt;
     }
     return Subkey{sqlite3_last_insert_rowid(db_.get()), std::string(name)};
@@ -173,26 +193,26 @@ std::optional<RegistryStore::Subkey> RegistryStore::FindOrCreateSubkey(std::int6
 std::vector<RegistryStore::Subkey> RegistryStore::Subkeys(std::int64_t key) {
     Statement list(db_.get(), "SELECT id, name FROM registry_keys WHERE parent = ? ORDER BY folded");
     list.Bind(key);
-    return list.EveryRow(failed_, SubkeyOf);
+    return list.EveryRow([this] { Fail(); }, SubkeyOf);
 }
 
 bool RegistryStore::HasSubkeys(std::int64_t key) {
     Statement any(db_.get(), "SELECT 1 FROM registry_keys WHERE parent = ? LIMIT 1");
     const int step = any.Bind(key).Step();
-    if (step != SQLITE_ROW && step != SQLITE_DONE) failed_ = true;
+    if (step != SQLITE_ROW && step != SQLITE_DONE) Fail();
     return step == SQLITE_ROW;
 }
 
 std::optional<std::string> RegistryStore::Value(std::int64_t key, std::string_view name) {
     Statement find(db_.get(), "SELECT text FROM registry_values WHERE key = ? AND folded = ?");
     find.Bind(key).Bind(FoldedName(name));
-    return find.FirstRow(failed_, [](Statement& row) { return row.Text(0); });
+    return find.FirstRow([this] { Fail(); }, [](Statement& row) { return row.Text(0); });
 }
 
 std::vector<RegistryValue> RegistryStore::Values(std::int64_t key) {
     Statement list(db_.get(), "SELECT name, text FROM registry_values WHERE key = ? ORDER BY folded");
     list.Bind(key);
-    return list.EveryRow(failed_, [](Statement& row) { return RegistryValue{row.Text(0), row.Text(1)}; });
+    return list.EveryRow([this] { Fail(); }, [](Statement& row) { return RegistryValue{row.Text(0), row.Text(1)}; });
 }
 
 bool RegistryStore::SetValue(std::int64_t key, std::string_view name, std::string_view text) {
@@ -201,7 +221,7 @@ bool RegistryStore::SetValue(std::int64_t key, std::string_view name, std::strin
                      "ON CONFLICT(key, folded) DO UPDATE SET text = excluded.text");
     upsert.Bind(key).Bind(name).Bind(FoldedName(name)).Bind(text);
     if (upsert.Step() == SQLITE_DONE) return true;
-    failed_ = true;
+    Fail();
     return false;
 }
 
@@ -210,7 +230,7 @@ bool RegistryStore::DeleteKey(std::int64_t key) {
     Statement values(db_.get(), "DELETE FROM registry_values WHERE key = ?");
     Statement row(db_.get(), "DELETE FROM registry_keys WHERE id = ?");
     if (values.Bind(key).Step() != SQLITE_DONE || row.Bind(key).Step() != SQLITE_DONE) {
-        failed_ = true;
+        Fail();
         return false;
     }
     return sqlite3_changes(db_.get()) == 1;

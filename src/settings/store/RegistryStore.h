@@ -18,7 +18,8 @@ struct sqlite3;
 
 namespace tidepane {
 
-// The form of a key or value name that lookups, uniqueness and ordering use (case folded).
+// The form of a key or value name that lookups, uniqueness and ordering use (case folded;
+// a name that is not UTF-8 keeps its bytes but for ASCII letters).
 std::string FoldedName(std::string_view name);
 
 class RegistryStore {
@@ -57,7 +58,7 @@ public:
 
     bool Commit();
     bool failed() const { return failed_; }
-    // The database's message for the last failing step.
+    // Why the store failed, as the database said it at its first failing step.
     std::string LastError() const;
 
 private:
@@ -68,10 +69,14 @@ private:
                                              const char* begin);
     explicit RegistryStore(std::unique_ptr<sqlite3, Closer> db) : db_(std::move(db)) {}
     bool Execute(const char* sql);
+    // Marks the store failed and keeps why while the database still knows it: later calls
+    // replace its message, down to "not an error".
+    void Fail();
 
     std::unique_ptr<sqlite3, Closer> db_;
     bool inTransaction_ = false;
     bool failed_ = false;
+    std::string error_;
 };
 
 }  // namespace tidepane
