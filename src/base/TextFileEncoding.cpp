@@ -19,6 +19,8 @@ constexpr std::array<char16_t, 32> kHighControlRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+constexpr QByteArrayView kUtf16LittleEndianBom("\xFF\xFE");
+constexpr QByteArrayView kUtf16BigEndianBom("\xFE\xFF");
 
 QString DecodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
@@ -52,7 +54,18 @@ std::optional<QByteArray> EncodeWindows1252(QStringView text) {
 
 }  // namespace
 
+TextFileEncoding EncodingOfTextFile(QByteArrayView bytes) {
+    if (bytes.startsWith(kUtf16LittleEndianBom)) return TextFileEncoding::Utf16LittleEndian;
+    if (bytes.startsWith(kUtf16BigEndianBom)) return TextFileEncoding::Utf16BigEndian;
+    return TextFileEncoding::Narrow;
+}
+
 QString DecodeTextFile(QByteArrayView bytes) {
+    switch (EncodingOfTextFile(bytes)) {
+    case TextFileEncoding::Utf16LittleEndian: return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    case TextFileEncoding::Utf16BigEndian: return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    case TextFileEncoding::Narrow: break;
+    }
     if (bytes.startsWith(kUtf8Bom)) bytes = bytes.sliced(kUtf8Bom.size());
     // Stateless: a sequence cut off at the end counts as an error instead of being held back.
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -62,7 +75,14 @@ QString DecodeTextFile(QByteArrayView bytes) {
     return DecodeWindows1252(bytes);
 }
 
-QByteArray EncodeTextFile(QStringView text) {
+QByteArray EncodeTextFile(QStringView text, TextFileEncoding encoding) {
+    switch (encoding) {
+    case TextFileEncoding::Utf16LittleEndian:
+        return kUtf16LittleEndianBom.toByteArray() + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+    case TextFileEncoding::Utf16BigEndian:
+        return kUtf16BigEndianBom.toByteArray() + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+    case TextFileEncoding::Narrow: break;
+    }
     // Windows-1252 bytes that happen to form valid UTF-8 ("Ã©" becomes the bytes of "é") would
     // read back as other text, so such texts are written as UTF-8 too.
     if (std::optional<QByteArray> bytes = EncodeWindows1252(text); bytes && DecodeTextFile(*bytes) == text) {

@@ -1,3 +1,6 @@
+#include <QByteArray>
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFileEncoding.h"
 #include "cli/RunTidepane.h"
 #include "settings/motif/CurrentMotifRecord.h"
 #include "settings/store/Ini.h"
@@ -53,6 +57,24 @@ TEST_F(ProfileCommandTest, ExportedProfileImportsBackAsTheSameMotif) {
     ASSERT_TRUE(WriteRegistryValue(kSettings + "\\Snow", "Count", "5"));
     ASSERT_EQ(Run({"import", profile}).exitCode, 0);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(ProfileCommandTest, AUtf16ProfileImportsAsTheSameMotifAsItsNarrowTwin) {
+    ASSERT_TRUE(WriteCurrentMotifRecord(testing::SampleDocument()));
+    const std::string before = Dump();
+    const std::string narrow = PathOf("Lake.mtp");
+    ASSERT_EQ(Run({"export", narrow}).exitCode, 0);
+    const QString text = DecodeTextFile(QByteArray::fromStdString(testing::ReadWholeFile(narrow)));
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray wide = encoder.encode(text);
+        const std::string profile = PathOf("Wide.mtp");
+        std::ofstream(profile, std::ios::binary) << wide.toStdString();
+        ASSERT_TRUE(DeleteRegistryKey(kSettings + "\\Path1"));
+        const testing::ToolRun imported = Run({"import", profile});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_EQ(Dump(), before);
+    }
 }
 
 TEST_F(ProfileCommandTest, ImportKeepsProgramValuesAndTheFrameRateAProfileLacks) {

@@ -1,9 +1,10 @@
 #pragma once
 // Private-profile (INI) files with the classic lookup rules: sections and keys without
 // regard to case, the first match wins, the value is the text after the first "=" trimmed
-// of blanks, values cut at 16382 characters. Files are read as Windows-1252, or UTF-8 when
-// they are valid UTF-8, and written with CRLF line ends, as Windows-1252 when every
-// character fits, else UTF-8. Texts in and out of these functions are UTF-8.
+// of blanks, values cut at 16382 characters. Files are read as UTF-16 after its byte-order
+// mark, as UTF-8 when they are valid UTF-8, else as Windows-1252, and written with CRLF line
+// ends, in UTF-16 where they were, else as Windows-1252 when every character fits, else
+// UTF-8. Texts in and out of these functions are UTF-8.
 //
 // Each call reads the whole file and each write saves it; to read or write many values, use
 // one IniDocument (IniDocument.h), which these functions are made of.

@@ -109,7 +109,9 @@ QString WritableValue(std::string_view text) {
 IniDocument::IniDocument(std::string fileName) : IniDocument(std::move(fileName), Unread{}) {
     const FileBytes file = ReadRegularFile(fileName_, kMaxSettingsFileBytes);
     if (file.problem != FileProblem::Missing) unreadable_ = file.reason;
-    Parse(DecodeTextFile(QByteArrayView(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()))));
+    const QByteArrayView bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    encoding_ = EncodingOfTextFile(bytes);
+    Parse(DecodeTextFile(bytes));
 }
 
 IniDocument::IniDocument(std::string fileName, Unread) : fileName_(std::move(fileName)) { Parse(QString()); }
@@ -268,7 +270,7 @@ Result<bool> IniDocument::DeleteSection(std::string_view section) {
 
 Status IniDocument::Save() const {
     if (Status readable = Readable(); !readable) return readable;
-    const QByteArray bytes = EncodeTextFile(Text());
+    const QByteArray bytes = EncodeTextFile(Text(), encoding_);
     const Status written = WriteFileContents(fileName_, std::string_view(bytes.constData(), bytes.size()));
     if (!written) return Failure{"cannot write " + fileName_ + ": " + written.reason()};
     return {};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "base/TextFileEncoding.h"
 
 namespace tidepane {
 
@@ -93,6 +94,7 @@ private:
 
     std::string fileName_;
     std::string unreadable_;  // why the file could not be read; empty when it could
+    TextFileEncoding encoding_ = TextFileEncoding::Narrow;  // the file's, kept when it is saved
     QString text_;                  // the text parsed last; its lines point into it
     std::deque<QString> written_;   // lines written since; a deque never moves them
     std::vector<Section> sections_;

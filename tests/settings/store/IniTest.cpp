@@ -25,6 +25,17 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // The text as UTF-16 with its byte-order mark.
+    static std::string Utf16(std::u16string_view text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    }
+
     testing::TestHome home_;
 };
 
@@ -81,6 +92,8 @@ TEST_F(IniTest, ReadsWindows1252OrUtf8) {
         {"utf-8", "[S]\r\nK=Caf\xC3\xA9 \xE6\x97\xA5\r\n", "Caf\xC3\xA9 \xE6\x97\xA5"},
         {"utf-8 with mark", "\xEF\xBB\xBF[S]\r\nK=\xC3\xA9\r\n", "\xC3\xA9"},
         {"cut utf-8 sequence", "[S]\r\nK=\xC3\xA9\xC3", "\xC3\x83\xC2\xA9\xC3\x83"},
+        {"utf-16 little-endian", Utf16(u"[S]\r\nK=Caf\u00e9 \u65e5\r\n", false), "Caf\xC3\xA9 \xE6\x97\xA5"},
+        {"utf-16 big-endian", Utf16(u"[S]\r\nK=Caf\u00e9 \u65e5\r\n", true), "Caf\xC3\xA9 \xE6\x97\xA5"},
     };
     for (const auto& c : cases) {
         const std::string file = PathOf("encoding.mtp");
@@ -105,6 +118,15 @@ TEST_F(IniTest, WritesWindows1252WhenEveryCharacterFitsElseUtf8) {
     const std::string lookalike = PathOf("lookalike.mtp");
     ASSERT_TRUE(WriteProfileString("Text", "Line", "\xC3\x83\xC2\xA9", lookalike));
     EXPECT_EQ(ReadProfileString("Text", "Line", "", lookalike), "\xC3\x83\xC2\xA9");
+}
+
+TEST_F(IniTest, AUtf16FileStaysUtf16InItsByteOrderWhenWritten) {
+    for (const bool bigEndian : {false, true}) {
+        const std::string file = PathOf("utf16.mtp");
+        WriteBytes(file, Utf16(u"[Text]\r\nLine=alt\r\n", bigEndian));
+        ASSERT_TRUE(WriteProfileString("Text", "Line", "Caf\xC3\xA9", file));
+        EXPECT_EQ(Bytes(file), Utf16(u"[Text]\r\nLine=Caf\u00e9\r\n", bigEndian)) << bigEndian;
+    }
 }
 
 TEST_F(IniTest, WritingChangesOnlyTheValueAndAppendsWhatIsMissing) {
