@@ -10,6 +10,7 @@
 
 #include "base/NumberConventions.h"
 #include "base/UserDecimal.h"
+#include "dialog/widgets/EditedText.h"
 #include "dialog/widgets/FontChooser.h"
 #include "dialog/window/LoadingScope.h"
 #include "dialog/pages/PageSliders.h"
@@ -206,9 +207,9 @@ void TextPage::Store() {
 }
 
 void TextPage::TextEdited(int line) {
-    const QString text = Textzeile[static_cast<std::size_t>(line)].text();
-    boxes_[static_cast<std::size_t>(line)].Text = text.toStdString();
-    Line(line).Text = text.toStdString();
+    std::string& stored = boxes_[static_cast<std::size_t>(line)].Text;
+    stored = EditedBytes(stored, Textzeile[static_cast<std::size_t>(line)].text());
+    Line(line).Text = stored;
     positions_.PreviewChanged();
 }
 
@@ -278,7 +279,8 @@ void TextPage::ShowDocument(const MotifDocument& document) {
 void TextPage::StoreDocument(MotifDocument& document) const {
     document.TextBoxes = boxes_;
     for (int line = 0; line < 2; ++line) {
-        document.TextBoxes[static_cast<std::size_t>(line)].Text = Textzeile[static_cast<std::size_t>(line)].text().toStdString();
+        std::string& text = document.TextBoxes[static_cast<std::size_t>(line)].Text;
+        text = EditedBytes(text, Textzeile[static_cast<std::size_t>(line)].text());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "dialog/widgets/EditedText.h"
 #include "dialog/widgets/FileDialog.h"
 #include "dialog/widgets/ToolTip.h"
 #include "dialog/widgets/UiText.h"
@@ -56,7 +57,7 @@ SettingsMusic::SettingsMusic(Sound& sound, DialogPrompts& prompts, QWidget* pare
     LabelCaption.setBuddy(&TxSoundfile);
 
     connect(&TxSoundfile, &QLineEdit::textChanged, this, [this](const QString& text) {
-        page_.SetBackgroundSound(text.toStdString());
+        page_.SetBackgroundSound(EditedBytes(page_.BackgroundSound(), text));
         ShowState();
     });
     connect(&ChkLoop, &QCheckBox::toggled, this, [this](bool loop) { page_.SetLoopSound(loop); });

@@ -24,7 +24,11 @@ public:
     SettingsMusic(Sound& sound, DialogPrompts& prompts, QWidget* parent = nullptr);
 
     std::string BackgroundSound() const { return page_.BackgroundSound(); }
-    void SetBackgroundSound(const std::string& file) { TxSoundfile.setText(QString::fromStdString(file)); }
+    // The page holds the bytes before the box shows them, so a path that is not UTF-8 stays as it was.
+    void SetBackgroundSound(const std::string& file) {
+        page_.SetBackgroundSound(file);
+        TxSoundfile.setText(QString::fromStdString(file));
+    }
     bool LoopSound() const { return ChkLoop.isChecked(); }
     void SetLoopSound(bool loop) { ChkLoop.setChecked(loop); }
 

@@ -149,6 +149,28 @@ TEST_F(SettingsFormTest, OkStoresExactlyWhatTheControlsShow) {
     EXPECT_EQ(again->PathPointSizeTwips(), SettingsForm::kBigPathPoint);
 }
 
+TEST_F(SettingsFormTest, OkWithoutChangesWritesBackEveryStoredByte) {
+    form->OKButton().click();  // the record with every key the window writes
+    const std::string textLine = std::string(kSettingsKeyPath) + "\\Text1";
+    const struct {
+        std::string key;
+        const char* name;
+        const char* bytes;
+    } notUtf8[] = {
+        {std::string(kSettingsKeyPath), "BackgroundSound", "~/Music/m\xfcsic.mp3"},
+        {textLine, "Text", "caf\xe9"},
+        {textLine, "FontFace", "Ar\xefal"},
+    };
+    for (const auto& value : notUtf8) ASSERT_TRUE(WriteRegistryValue(value.key, value.name, value.bytes));
+    const std::string before = ExportedStore();
+
+    const auto opened = Open();
+    opened->OKButton().click();
+
+    EXPECT_EQ(ExportedStore(), before);
+    for (const auto& value : notUtf8) EXPECT_EQ(Stored(value.name, value.key), value.bytes) << value.name;
+}
+
 TEST_F(SettingsFormTest, OkThatCannotWriteTheRecordSaysWhyAndKeepsTheWindow) {
     form->MotivePage().FramerateBar().setValue(35);
     // The store's folder cannot be made: a file stands where it belongs.
