@@ -275,5 +275,26 @@ TEST_F(HostileFiles, NeitherProgramCrashesHangsOrOverrunsItsMemory) {
     }
 }
 
+// A disk with 12 KB left: the tool runs in a mount namespace of its own, with a small memory
+// file system as its configuration folder (skipped where the test may not mount).
+TEST_F(HostileFiles, AWriteOntoAFullDiskSaysTheDiskIsFull) {
+    FreshHome();
+    if (!testing::RunBounded("/usr/bin/unshare", {"-m", "--propagation", "private", "true"}, {}).Exited(0)) {
+        GTEST_SKIP() << "no right to make a mount namespace";
+    }
+    const std::string disk = Path("disk");
+    fs::create_directories(disk);
+    const std::string script =
+        "mount -t tmpfs -o size=64k none \"$1\" && head -c 53248 /dev/zero > \"$1/fill\" && "
+        "XDG_CONFIG_HOME=\"$1\" exec \"$2\" reg set 'HKEY_CURRENT_USER\\Software\\korvani\\tidepane\\Settings' "
+        "Caption \"$3\"";
+    const BoundedRun run = testing::RunBounded(
+        "/usr/bin/unshare", {"-m", "--propagation", "private", "sh", "-c", script, "sh", disk, kTool, std::string(30000, 'x')},
+        {});
+    EXPECT_TRUE(run.Exited(1)) << Describe(run);
+    EXPECT_NE(run.err.find("cannot write the settings store"), std::string::npos) << Describe(run);
+    EXPECT_NE(run.err.find("the disk is full"), std::string::npos) << Describe(run);
+}
+
 }  // namespace
 }  // namespace tidepane
