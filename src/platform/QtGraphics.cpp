@@ -112,7 +112,7 @@ GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& 
     if (!read.read.ok()) return StatusOf(read.read.problem);
     if (!read.refusal.empty()) {
         Trace(read.refusal);
-        return GdiplusStatus::InvalidParameter;
+        return GdiplusStatus::Aborted;
     }
     QByteArray bytes = QByteArray::fromRawData(read.read.bytes.data(), static_cast<qsizetype>(read.read.bytes.size()));
     QBuffer buffer(&bytes);

@@ -23,7 +23,8 @@ public:
     // still more than an 8K screen shows.
     static constexpr long long MaxPicturePixels = 40'000'000;
     // Memory the decoder may use for one picture, in megabytes; a picture that needs more
-    // (and cannot be decoded scaled down) is refused with OutOfMemory.
+    // (and cannot be decoded scaled down) is refused with OutOfMemory. A picture whose decoding
+    // would take far too long (see PictureFile.h) is refused with Aborted, before decoding.
     static constexpr int DecodeLimitMegabytes = 512;
 
     GpStatus LoadPicture(const std::filesystem::path& file, PixelArray& picture) override;

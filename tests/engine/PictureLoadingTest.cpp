@@ -131,7 +131,7 @@ TEST(PictureLoading, AJpegOfEndlessScansIsRefusedBeforeDecodingAndAFewScansLoad)
     EXPECT_EQ(picture.Width(), 96);
     // Decoded, this one would keep the decoder busy for many seconds.
     EXPECT_EQ(graphics.LoadPicture(write("scans.jpg", testing::ManyScanJpeg(20000)), picture),
-              GdiplusStatus::InvalidParameter);
+              GdiplusStatus::Aborted);
     EXPECT_TRUE(picture.IsEmpty());
 }
 

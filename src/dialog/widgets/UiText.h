@@ -35,6 +35,8 @@ inline constexpr std::int32_t kFileUnreadableText = 1009;
 inline constexpr std::int32_t kNoPictureText = 1010;
 inline constexpr std::int32_t kPictureTooLargeText = 1011;
 inline constexpr std::int32_t kNoProfileSectionText = 1012;
+// Reason: a picture whose decoding would take far too long (a JPEG of endless scans).
+inline constexpr std::int32_t kPictureTooMuchWorkText = 1100;
 
 // Text N of the current language. The Italian table lacks about a hundred texts; where it has
 // none, the English text shows, so no caption of the window stays empty.

@@ -60,6 +60,7 @@ QString PictureProblem(GpStatus status) {
     case GdiplusStatus::Win32Error: return UiText(kFileUnreadableText);
     case GdiplusStatus::OutOfMemory:
     case GdiplusStatus::ValueOverflow: return UiText(kPictureTooLargeText);
+    case GdiplusStatus::Aborted: return UiText(kPictureTooMuchWorkText);
     default: return UiText(kNoPictureText);
     }
 }

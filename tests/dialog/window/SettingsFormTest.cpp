@@ -24,6 +24,7 @@
 #include "settings/store/RegistryFunctions.h"
 #include "settings/texts/SkinPalettes.h"
 #include "settings/texts/Texts.h"
+#include "support/ManyScanJpeg.h"
 #include "support/TestHome.h"
 #include "dialog/FakePrompts.h"
 
@@ -459,12 +460,15 @@ TEST_F(SettingsFormTest, APictureThatCannotBeLoadedIsNotTakenAndTheMessageSaysWh
     WriteFile(Motifs() / "broken.jpg", "just some text\n");
     WriteFile(Motifs() / "broken.mtp", "[Animation]\nFramerate=77\n");
     std::filesystem::create_directories(Motifs() / "folder.png");
+    // Decoded, it would keep the window busy for minutes.
+    WriteFile(Motifs() / "scans.jpg", testing::ManyScanJpeg(20000));
     const struct {
         std::string file;
         int reason;
     } cases[] = {{(Motifs() / "broken.jpg").string(), 1010},
                  {(Motifs() / "gone.jpg").string(), 1008},
-                 {(Motifs() / "folder.png").string(), 1009}};
+                 {(Motifs() / "folder.png").string(), 1009},
+                 {(Motifs() / "scans.jpg").string(), 1100}};
     for (const auto& c : cases) {
         const auto opened = Open();
         prompts.messages.clear();
