@@ -140,8 +140,12 @@ std::vector<RegistryKeyListing> Overlay(const std::vector<RegistryKeyListing>& o
                                         const std::vector<RegistryKeyListing>& defaults) {
     const auto folded = [](std::string_view keyPath) {
         std::vector<std::string> names;
-        for (const auto name : std::views::split(keyPath, '\\')) {
-            names.push_back(FoldedName(std::string_view(name.begin(), name.end())));
+        // Split by hand: the split view does not build with clang 14 and libstdc++ 12, which the
+        // fuzzers need.
+        for (std::size_t start = 0; start < keyPath.size();) {
+            const std::size_t end = std::min(keyPath.find('\\', start), keyPath.size());
+            names.push_back(FoldedName(keyPath.substr(start, end - start)));
+            start = end + 1;
         }
         return names;
     };
