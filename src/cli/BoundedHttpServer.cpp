@@ -127,7 +127,9 @@ private:
         if (!answering_ || file_ || socket_->bytesToWrite() > 0) return;
         answering_ = false;
         if (closeAfterAnswer_) return socket_->disconnectFromHost();
-        Receive();
+        // Queued, not called: a flush inside Send may have brought us here, and pipelined
+        // requests must not nest one answer inside another.
+        QMetaObject::invokeMethod(this, &Connection::Receive, Qt::QueuedConnection);
     }
 
     void Close() {

@@ -212,6 +212,16 @@ TEST_F(HostileNewsService, AnswersOrRefusesEachHostileRequestAndGoesOn) {
     }
     EXPECT_EQ(Exchange(service.port(), Get("/pictures/one.png")), std::make_pair(200, std::string("picture bytes")));
     EXPECT_LT(service.StatusKilobytes("VmHWM"), kResidentBoundKilobytes);
+
+    // Two requests sent at once on a connection that stays open are answered in order.
+    const int keptOpen = Connect(service.port());
+    const std::string both = Handshake() + Get("/pictures/one.png");
+    ::send(keptOpen, both.data(), both.size(), MSG_NOSIGNAL);
+    const std::string answers = ReadAll(keptOpen, 1s);
+    ::close(keptOpen);
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 200 OK\r\n")) << answers;
+    EXPECT_LT(answers.find("\r\n\r\nready"), answers.rfind("\r\n\r\npicture bytes")) << answers;
+    EXPECT_TRUE(answers.ends_with("\r\n\r\npicture bytes")) << answers;
 }
 
 TEST_F(HostileNewsService, ClientsThatNeverReadOrStaySilentCostBoundedMemoryAndAreLetGo) {
