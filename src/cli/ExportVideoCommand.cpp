@@ -1,6 +1,5 @@
 #include "cli/ExportVideoCommand.h"
 
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QString>
 
@@ -8,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "cli/MotifRenderer.h"
+#include "cli/RenderArguments.h"
 #include "cli/Subcommand.h"
 #include "cli/VideoEncoder.h"
 #include "settings/program/FirstRunSetup.h"
@@ -48,15 +47,6 @@ struct ExportOptions {
     std::string out;
 };
 
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value, Number min, Number max) {
-    Number parsed{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < min || parsed > max) return false;
-    value = parsed;
-    return true;
-}
-
 std::optional<ExportOptions> ParseOptions(std::span<const std::string_view> arguments) {
     ExportOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -75,10 +65,7 @@ std::optional<ExportOptions> ParseOptions(std::span<const std::string_view> argu
         else if (name == "--seed") ok = ParseNumber(value, options.source.seed.emplace(), std::uint64_t{0}, UINT64_MAX);
         else if (name == "--out") options.out = value;
         else if (name == "--size") {
-            const std::size_t x = value.find('x');
-            ok = options.sized = x != std::string_view::npos &&
-                                 ParseNumber(value.substr(0, x), options.source.width, 2, kMaxSide) &&
-                                 ParseNumber(value.substr(x + 1), options.source.height, 2, kMaxSide);
+            ok = options.sized = ParseSize(value, options.source.width, options.source.height, 2, kMaxSide);
         } else {
             ok = false;
         }
@@ -233,13 +220,7 @@ int Export(ExportOptions options) {
 int RunExportVideoCommand(std::span<const std::string_view> arguments) {
     const std::optional<ExportOptions> options = ParseOptions(arguments);
     if (!options) return kExitUsage;
-    // Fonts and pictures need a GUI application, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tidepane";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    return Export(*options);
+    return RunWithGuiApplication([&options] { return Export(*options); });
 }
 
 }  // namespace tidepane

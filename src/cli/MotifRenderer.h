@@ -42,6 +42,8 @@ public:
 
     // Draws the next frame and returns it.
     const PixelArray& NextFrame();
+    // The frame drawn last.
+    const PixelArray& LastFrame() const { return engine_.CombinePixels(); }
     // The time spent drawing frames so far.
     std::chrono::steady_clock::duration ComposingTime() const { return composing_; }
 
