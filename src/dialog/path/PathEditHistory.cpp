@@ -6,12 +6,13 @@ namespace tidepane {
 
 namespace {
 
-// Moves now onto one stack and takes the newest state of the other.
-std::optional<PathsState> Step(std::deque<PathsState>& from, std::deque<PathsState>& to, PathsState now) {
+// Takes the newest state of one stack and puts the state now of its paths onto the other.
+std::optional<PathsState> Step(std::deque<PathsState>& from, std::deque<PathsState>& to,
+                               const PathEditHistory::Capture& now) {
     if (from.empty()) return std::nullopt;
     PathsState back = std::move(from.back());
     from.pop_back();
-    to.push_back(std::move(now));
+    to.push_back(now(back));
     return back;
 }
 
@@ -23,9 +24,9 @@ void PathEditHistory::Record(PathsState before) {
     redo_.clear();
 }
 
-std::optional<PathsState> PathEditHistory::Undo(PathsState now) { return Step(undo_, redo_, std::move(now)); }
+std::optional<PathsState> PathEditHistory::Undo(const Capture& now) { return Step(undo_, redo_, now); }
 
-std::optional<PathsState> PathEditHistory::Redo(PathsState now) { return Step(redo_, undo_, std::move(now)); }
+std::optional<PathsState> PathEditHistory::Redo(const Capture& now) { return Step(redo_, undo_, now); }
 
 void PathEditHistory::Clear() {
     undo_.clear();

@@ -1,21 +1,28 @@
 #pragma once
-// Undo and redo of the path editor: the state of every path before each edit (points, effects,
-// the records' point strings and the current path). A state keeps the zoom it was taken at,
-// so putting it back after a zoom step places the points where they were on the picture.
+// Undo and redo of the path editor: for each edit, the paths it changed as they were before
+// (points, effect, the record's point string) and the current path. A state keeps the zoom it
+// was taken at, so putting it back after a zoom step places the points where they were on the
+// picture.
 
-#include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <vector>
 
-#include "dialog/path/PathGeometry.h"
-#include "settings/motif/SettingsMotive.h"
+#include "dialog/path/PathHandles.h"
+#include "settings/motif/Pathpoints.h"
 
 namespace tidepane {
 
+struct PathState {
+    int Index = 0;        // 0-based path number
+    PathHandles Handles;  // at the state's zoom
+    cPathpoints Record;
+};
+
 struct PathsState {
-    PathSet Paths;  // handles at Zoom
-    std::array<cPathpoints, kPathCount> Records;
+    std::vector<PathState> Paths;
     double Zoom = 1.0;
     int CurrentPath = 0;
 };
@@ -24,13 +31,15 @@ class PathEditHistory {
 public:
     // Steps kept for undo; the oldest goes first.
     static constexpr std::size_t kMaxSteps = 500;
+    // The state now of the paths that a step holds.
+    using Capture = std::function<PathsState(const PathsState& step)>;
 
-    // An edit was made: before is what it changed. Nothing is left to redo.
+    // An edit was made: before holds the paths it changed. Nothing is left to redo.
     void Record(PathsState before);
-    // The state to put back for undo (or redo), given the state now, which becomes the step
+    // The state to put back for undo (or redo); the state now of its paths becomes the step
     // to redo (or undo). Nothing when there is no step.
-    std::optional<PathsState> Undo(PathsState now);
-    std::optional<PathsState> Redo(PathsState now);
+    std::optional<PathsState> Undo(const Capture& now);
+    std::optional<PathsState> Redo(const Capture& now);
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
     void Clear();

@@ -176,13 +176,13 @@ void PathEditorModel::ResetAllPaths() {
 }
 
 bool PathEditorModel::Undo() {
-    const std::optional<PathsState> back = history_.Undo(State());
+    const std::optional<PathsState> back = history_.Undo([this](const PathsState& step) { return StateOfPaths(step); });
     if (back) Restore(*back);
     return back.has_value();
 }
 
 bool PathEditorModel::Redo() {
-    const std::optional<PathsState> again = history_.Redo(State());
+    const std::optional<PathsState> again = history_.Redo([this](const PathsState& step) { return StateOfPaths(step); });
     if (again) Restore(*again);
     return again.has_value();
 }
@@ -238,28 +238,51 @@ void PathEditorModel::ScaleAll(double factor) {
     for (PathHandles& path : paths_) ScalePathHandles(path, factor, factor);
 }
 
-PathsState PathEditorModel::State() const { return {paths_, motive_.m_PathPoints, Zoom(), currentPath_}; }
+PathsState PathEditorModel::State(std::vector<int> indices) const {
+    PathsState state{{}, Zoom(), currentPath_};
+    for (const int n : indices) {
+        state.Paths.push_back({n, Path(n), motive_.m_PathPoints[static_cast<std::size_t>(n)]});
+    }
+    return state;
+}
+
+PathsState PathEditorModel::State() const {
+    std::vector<int> all(kPathCount);
+    for (int n = 0; n < kPathCount; ++n) all[static_cast<std::size_t>(n)] = n;
+    return State(std::move(all));
+}
+
+PathsState PathEditorModel::StateOfPaths(const PathsState& step) const {
+    std::vector<int> indices;
+    for (const PathState& path : step.Paths) indices.push_back(path.Index);
+    return State(std::move(indices));
+}
 
 // The state's handles follow the zoom and the handle size of now; the records come back as
 // they were, so the stored strings are exactly those before the step.
 void PathEditorModel::Restore(const PathsState& state) {
     const int size = static_cast<int>(Path(0).Handles.front().Size);
     const double factor = Zoom() / state.Zoom;
-    paths_ = state.Paths;
-    for (PathHandles& path : paths_) {
+    for (const PathState& saved : state.Paths) {
+        PathHandles& path = MutablePath(saved.Index);
+        path = saved.Handles;
         if (factor != 1.0) ScalePathHandles(path, factor, factor);
         tidepane::SetPathPointSize(path, size);
+        Record(saved.Index) = saved.Record;
     }
-    motive_.m_PathPoints = state.Records;
     currentPath_ = state.CurrentPath;
     // The selected point stays selected while it is there, so the keys go on moving it.
     if (pressedPath_ >= 0 && pressedPoint_ >= Path(pressedPath_).Count()) pressedPath_ = -1;
     pressState_.reset();
 }
 
+// Keeps of before only the paths the edit changed; an edit that changed none is no step.
 void PathEditorModel::RecordStepFrom(PathsState before) {
     pressState_.reset();
-    if (before.Paths != paths_ || before.Records != motive_.m_PathPoints) history_.Record(std::move(before));
+    std::erase_if(before.Paths, [this](const PathState& path) {
+        return path.Handles == Path(path.Index) && path.Record == motive_.m_PathPoints[static_cast<std::size_t>(path.Index)];
+    });
+    if (!before.Paths.empty()) history_.Record(std::move(before));
 }
 
 }  // namespace tidepane

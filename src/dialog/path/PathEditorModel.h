@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialog/path/PathGeometry.h"
 #include "dialog/path/PathHandles.h"
@@ -118,7 +119,11 @@ private:
     void PlaceNewTriangle(int index, std::string_view effect);
     void MoveHandle(int path, int index, double left, double top);
     void ScaleAll(double factor);
+    // The state of the given paths, or of all.
+    PathsState State(std::vector<int> indices) const;
     PathsState State() const;
+    // The state now of the paths a step holds.
+    PathsState StateOfPaths(const PathsState& step) const;
     void Restore(const PathsState& state);
     // Runs an edit and keeps the state before it as a step when it changed anything.
     template <typename Edit>
