@@ -7,6 +7,7 @@
 #include "settings/program/FirstRunSetup.h"
 #include "settings/store/RegistryFunctions.h"
 #include "settings/program/SettingsProg.h"
+#include "support/ImageDifference.h"
 #include "support/TestHome.h"
 #include "AccessibilityDriver.h"
 #include "XvfbSession.h"
@@ -31,19 +32,7 @@ namespace fs = std::filesystem;
 const QString kProgram = QStringLiteral(TIDEPANE_BINARY_DIR "/bin/TidepaneSaver");
 const fs::path kThemes = fs::path(TIDEPANE_SOURCE_DIR) / "resources" / "themes";
 
-// Mean difference of the colour channels of two pictures of the same size, 0 ... 255.
-double MeanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
+using testing::MeanDifference;
 
 // The sample motif as a maximised motif shows it on a screen of that size.
 QImage SampleMotifAt(QSize size) {

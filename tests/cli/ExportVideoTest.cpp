@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/RunTidepane.h"
+#include "support/ImageDifference.h"
 #include "support/MissingTool.h"
 #include "support/TestHome.h"
 
@@ -21,19 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kThemes = TIDEPANE_SOURCE_DIR "/resources/themes/";
-
-// Mean difference of the colour channels of two pictures of the same size, 0 ... 255.
-double MeanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
 
 class ExportVideoTest : public ::testing::Test {
 protected:

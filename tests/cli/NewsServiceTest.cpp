@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ApplicationEnvironment.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,20 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Network requests need an application object and its event loop.
-class CoreApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[6] = "tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-const auto* const coreApplication = ::testing::AddGlobalTestEnvironment(new CoreApplication);
+const auto* const coreApplication =
+    ::testing::AddGlobalTestEnvironment(new testing::ApplicationEnvironment<QCoreApplication>);
 
 struct Answer {
     int status = 0;  // 0 when no answer came

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ApplicationEnvironment.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,18 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[12] = "music_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+const auto* const qtApplication =
+    ::testing::AddGlobalTestEnvironment(new testing::ApplicationEnvironment<QCoreApplication>);
 
 // Runs the event loop for the given time.
 void RunFor(qint64 ms) {

@@ -1,9 +1,9 @@
 #pragma once
-// Windows, fonts, timers and painting need a Qt application object; a test program registers
-// one ApplicationEnvironment, which keeps it for the whole run (offscreen unless
-// QT_QPA_PLATFORM says otherwise).
+// Windows, fonts, timers, painting and network requests need a Qt application object; a test
+// program registers one ApplicationEnvironment, which keeps it for the whole run (offscreen
+// unless QT_QPA_PLATFORM says otherwise).
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<Application>(argc_, argv_);
+        if (QCoreApplication::instance() == nullptr) app_ = std::make_unique<Application>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
