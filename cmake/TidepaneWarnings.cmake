@@ -1,7 +1,8 @@
 # Warnings and optional sanitizers shared by every target of the project.
 function(tidepane_target_defaults target)
+  # An ignored result that says whether something failed is an error: its reason would be lost.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                           -Wno-sign-conversion)
+                                           -Wno-sign-conversion -Werror=unused-result)
   if(TIDEPANE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

@@ -127,7 +127,7 @@ void FirstRunSetup(const CopyProfileWindow& window) {
         }
     }
     if (const Status written = pending.Write(); !written) Trace("FirstRunSetup: " + written.reason());
-    StoreLanguageIfMissing();
+    if (const Status stored = StoreLanguageIfMissing(); !stored) Trace("FirstRunSetup: " + stored.reason());
     if (window.close) window.close();
 }
 

@@ -36,9 +36,9 @@ std::int32_t UserLanguage() {
     return stored.empty() ? SystemLanguage() : LanguageOfSetting(stored);
 }
 
-void StoreLanguageIfMissing() {
-    if (!ReadRegistryValue(kSettingsKeyPath, "Language").empty()) return;
-    WriteRegistryValue(kSettingsKeyPath, "Language", DecimalText(SystemLanguage()));
+Status StoreLanguageIfMissing() {
+    if (!ReadRegistryValue(kSettingsKeyPath, "Language").empty()) return {};
+    return WriteRegistryValue(kSettingsKeyPath, "Language", DecimalText(SystemLanguage()));
 }
 
 }  // namespace tidepane

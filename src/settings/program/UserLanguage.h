@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace tidepane {
 
 // The language for a locale name such as "de_DE.UTF-8", "it" or "en-GB".
@@ -15,6 +17,6 @@ std::int32_t LanguageOfLocale(std::string_view localeName);
 std::int32_t UserLanguage();
 
 // Stores the locale's language as "Language" while none is stored.
-void StoreLanguageIfMissing();
+Status StoreLanguageIfMissing();
 
 }  // namespace tidepane
