@@ -1,5 +1,7 @@
 #include "dialog/news/NewsPanelStore.h"
 
+#include "base/Trace.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -28,7 +30,11 @@ std::string TodayText() {
 
 bool CheckedToday() { return ReadRegistryValue(kUpdatePanelKeyPath, "LastUpdate") == TodayText(); }
 
-void MarkCheckedToday() { WriteRegistryValue(kUpdatePanelKeyPath, "LastUpdate", TodayText()); }
+void MarkCheckedToday() {
+    if (const Status written = WriteRegistryValue(kUpdatePanelKeyPath, "LastUpdate", TodayText()); !written) {
+        Trace("News panel: " + written.reason());
+    }
+}
 
 std::vector<std::string> CachedSlots() {
     std::int32_t count = 0;
@@ -45,7 +51,7 @@ void StoreSlots(const std::vector<std::string>& entriesTexts) {
     for (std::size_t slot = 1; slot <= entriesTexts.size(); ++slot) {
         key.values.push_back({SlotValueName(slot), entriesTexts[slot - 1]});
     }
-    WriteRegistryTree({key});
+    if (const Status written = WriteRegistryTree({key}); !written) Trace("News panel: " + written.reason());
 }
 
 }  // namespace tidepane

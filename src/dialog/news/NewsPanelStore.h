@@ -25,13 +25,13 @@ std::string ServiceAddress();
 std::string TodayText();
 // True when "LastUpdate" holds today's date.
 bool CheckedToday();
-// Writes today's date as "LastUpdate".
+// Writes today's date as "LastUpdate"; a store that refuses is named in the trace.
 void MarkCheckedToday();
 
 // The cached slots: the texts of "Slot1" … "Slot"SlotMax (at most kMaxSlots); empty when
 // "SlotMax" is not above 0.
 std::vector<std::string> CachedSlots();
-// Stores the slots as "SlotMax" and "Slot1" …
+// Stores the slots as "SlotMax" and "Slot1" …; a store that refuses is named in the trace.
 void StoreSlots(const std::vector<std::string>& entriesTexts);
 
 }  // namespace tidepane
