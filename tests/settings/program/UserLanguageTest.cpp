@@ -28,12 +28,12 @@ TEST(UserLanguageTest, AStoredLanguageWins) {
          {std::pair{"1", kLanguageGerman}, {"3", kLanguageItalian}, {"2", kLanguageEnglish}, {"9", kLanguageGerman}}) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", stored));
         EXPECT_EQ(UserLanguage(), language) << stored;
-        StoreLanguageIfMissing();
+        EXPECT_TRUE(StoreLanguageIfMissing());
         EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "Language"), stored);
     }
     ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", ""));
     const std::int32_t fromLocale = UserLanguage();
-    StoreLanguageIfMissing();
+    EXPECT_TRUE(StoreLanguageIfMissing());
     EXPECT_EQ(ReadRegistryValue(kSettingsKeyPath, "Language"), std::to_string(fromLocale));
 }
 
