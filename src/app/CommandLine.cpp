@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "base/FileFunctions.h"
+
 #include "base/NumberConventions.h"
 #include "settings/motif/EffectParameters.h"
 
@@ -18,13 +20,6 @@ std::string_view TrimBlanks(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
-}
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
 }
 
 // The whole text is one decimal number: blanks around it, an optional sign, digits with at
@@ -72,7 +67,7 @@ std::string JoinCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandWord(std::string_view commandLine) {
-    return Lower(TrimBlanks(commandLine.substr(0, 2)));
+    return AsciiLower(TrimBlanks(commandLine.substr(0, 2)));
 }
 
 std::int32_t GetHandleFromCommandLine(std::string_view commandLine) {
@@ -90,7 +85,7 @@ StartPath ChooseStartPath(std::string_view commandLine) {
     const std::string word = CommandWord(commandLine);
     if (word.empty() || word == "/s") return StartPath::RunScreenSaver;
     if (word == "/m") {
-        return Lower(commandLine).find("manual") != std::string::npos ? StartPath::RunScreenSaver
+        return AsciiLower(commandLine).find("manual") != std::string::npos ? StartPath::RunScreenSaver
                                                                        : StartPath::End;
     }
     if (word == "/c") return StartPath::Configuration;

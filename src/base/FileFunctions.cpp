@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -177,6 +178,12 @@ std::string ProfilePathOf(std::string_view picturePath) {
         }
     }
     return profile;
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
 }
 
 bool IsPictureExtension(std::string_view extension) {

@@ -28,6 +28,9 @@ std::int32_t ExtensionDotPosition(std::string_view path);
 // The text after the extension dot; "" when there is none.
 std::string ExtensionOf(std::string_view path);
 
+// The text with A ... Z as a ... z, for comparing command words and file extensions.
+std::string AsciiLower(std::string_view text);
+
 // The path up to and including its extension dot followed by extension; a path without an
 // extension dot gets "." and the extension appended.
 std::string ChangeExtension(std::string_view path, std::string_view extension);

@@ -1,5 +1,7 @@
 #include "cli/VideoEncoder.h"
 
+#include "base/FileFunctions.h"
+
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
 
@@ -32,13 +34,8 @@ constexpr std::array kFormats = {
            {{{"x264enc", "gstreamer1.0-plugins-ugly"}, {"mp4mux", "gstreamer1.0-plugins-good"}}}},
 };
 
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 const Format* FormatOf(const std::string& file) {
-    const std::string extension = Lowered(std::filesystem::path(file).extension().string());
+    const std::string extension = AsciiLower(std::filesystem::path(file).extension().string());
     const auto found = std::ranges::find_if(kFormats, [&](const Format& f) { return f.extension == extension; });
     return found == kFormats.end() ? nullptr : &*found;
 }

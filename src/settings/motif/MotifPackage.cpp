@@ -44,12 +44,7 @@ constexpr std::uint64_t LimitOf(EntryKind kind) {
 constexpr std::uint64_t kRatioCheckedFrom = kMegabyte;
 constexpr std::uint64_t kMaxRatio = 50;
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string LowerExtension(std::string_view name) { return Lower(ExtensionOf(name)); }
+std::string LowerExtension(std::string_view name) { return AsciiLower(ExtensionOf(name)); }
 
 std::string StemOf(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 
@@ -284,7 +279,7 @@ Result<ImportedMotif> ImportMotifPackage(const std::string& packageFile, const s
     const Entry& profile = *named(EntryKind::Profile);
     const Entry& picture = *named(EntryKind::Picture);
     const Entry* music = named(EntryKind::Music);
-    if (Lower(StemOf(profile.name)) != Lower(StemOf(picture.name))) {
+    if (AsciiLower(StemOf(profile.name)) != AsciiLower(StemOf(picture.name))) {
         return refused("its profile \"" + profile.name + "\" does not belong to its picture \"" + picture.name + "\"");
     }
 
