@@ -19,7 +19,7 @@
 #include "cli/MotifRenderer.h"
 #include "cli/RenderArguments.h"
 #include "cli/Subcommand.h"
-#include "cli/VideoEncoder.h"
+#include "cli/VideoWriter.h"
 #include "settings/program/FirstRunSetup.h"
 #include "settings/program/SettingsProg.h"
 #include "settings/store/RegistryFunctions.h"
@@ -158,9 +158,9 @@ int Export(ExportOptions options) {
     // The file is written under a hidden name beside the final one and renamed when whole.
     const fs::path out(options.out);
     const fs::path partial = out.parent_path() / ("." + out.stem().string() + ".partial" + out.extension().string());
-    std::shared_ptr<VideoEncoder> encoder;
+    std::shared_ptr<VideoWriter> encoder;
     {
-        const auto opened = VideoEncoder::Open(partial.string(), options.source.width, options.source.height, fps);
+        const auto opened = OpenVideoWriter({partial.string(), options.source.width, options.source.height, fps, frames, {}});
         if (!opened) return Fail(opened.reason());
         encoder = opened.value();
     }

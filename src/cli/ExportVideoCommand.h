@@ -8,7 +8,8 @@ namespace tidepane {
 
 inline constexpr std::string_view kExportVideoUsage =
     "  tidepane export-video [--profile FILE.mtp --picture PICTURE] [--seconds S] [--size WxH] [--fps N]\n"
-    "                        [--seed S] [--loop] --out FILE.webm|FILE.mp4\n"
+    "                        [--seed S] [--loop] [--music | --no-music]\n"
+    "                        --out FILE.webm|.mp4|.webp|.gif\n"
     "                                 (the current motif, or the profile with its picture, as a video)\n";
 
 int RunExportVideoCommand(std::span<const std::string_view> arguments);

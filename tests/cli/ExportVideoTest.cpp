@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -94,6 +95,31 @@ TEST_F(ExportVideoTest, EachFormatHasTheLengthSizeRateAndCodecAskedFor) {
     EXPECT_EQ(first[37], again[37]);
 }
 
+TEST_F(ExportVideoTest, AnimatedPicturesRepeatWithoutEndAndShowTheVideosFrames) {
+    ASSERT_EQ(Export(PathOf("reference.mp4")).exitCode, 0);
+    const std::vector<QImage> reference = Frames(PathOf("reference.mp4"));
+    ASSERT_EQ(reference.size(), 50U);
+    for (const char* file : {"lake.webp", "lake.gif"}) {
+        const ToolRun run = Export(PathOf(file));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        QImageReader reader(QString::fromStdString(PathOf(file)));
+        ASSERT_TRUE(reader.supportsAnimation()) << file;
+        EXPECT_EQ(reader.size(), QSize(160, 100)) << file;
+        EXPECT_EQ(reader.loopCount(), -1) << file << " repeats without end";
+        std::vector<QImage> frames;
+        for (QImage frame; reader.read(&frame);) {
+            EXPECT_EQ(reader.nextImageDelay(), 40) << file << " frame " << frames.size();
+            frames.push_back(frame);
+        }
+        ASSERT_EQ(frames.size(), reference.size()) << file;
+        // The same frames as the video, in the same colours (red and blue swapped would differ by
+        // about 28): only the encoders' losses and the GIF's dithering differ.
+        for (const std::size_t k : {std::size_t{0}, std::size_t{25}, std::size_t{49}}) {
+            EXPECT_LT(MeanDifference(frames[k], reference[k]), 8.0) << file << " frame " << k;
+        }
+    }
+}
+
 TEST_F(ExportVideoTest, ALoopEndsWhereItBegins) {
     const std::vector<std::string> bigger = {"export-video", "--profile", kThemes + "lake-dusk.mtp", "--picture",
                                              kThemes + "lake-dusk.jpg", "--seconds", "3", "--size", "640x400",
@@ -116,7 +142,7 @@ TEST_F(ExportVideoTest, ALoopEndsWhereItBegins) {
 TEST_F(ExportVideoTest, WrongNamesAndCancellingLeaveNoFile) {
     const ToolRun unknown = Export(PathOf("lake.avi"));
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_NE(unknown.err.find("must end in .webm, .mp4"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("must end in .webm, .mp4, .webp, .gif"), std::string::npos) << unknown.err;
     EXPECT_EQ(RunTidepane({"export-video", "--seconds", "0", "--out", PathOf("x.webm")}, home.root()).exitCode, 2);
 
     // Ctrl+C during a long export removes the unfinished file.

@@ -1,15 +1,10 @@
-#include "cli/VideoEncoder.h"
-
-#include "base/FileFunctions.h"
+#include "cli/GStreamerVideoWriter.h"
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
 #include <filesystem>
-#include <string_view>
+#include <string>
 
 namespace tidepane {
 
@@ -17,28 +12,6 @@ namespace {
 
 // Frames handed over wait in the encoder's queue; beyond this many, Add waits for the encoder.
 constexpr std::size_t kQueuedFrames = 4;
-
-// One output format: its extension, the elements after the raw frames, and the Debian package
-// of each element that may be missing.
-struct Format {
-    std::string_view extension;
-    std::string_view encoder;
-    std::string_view muxer;
-    std::array<std::pair<std::string_view, std::string_view>, 2> packages;  // element, package
-};
-
-constexpr std::array kFormats = {
-    Format{".webm", "vp9enc deadline=1 cpu-used=8 row-mt=true threads=2 ! video/x-vp9", "webmmux",
-           {{{"vp9enc", "gstreamer1.0-plugins-good"}, {"webmmux", "gstreamer1.0-plugins-good"}}}},
-    Format{".mp4", "x264enc speed-preset=veryfast threads=2 ! video/x-h264,profile=high", "mp4mux faststart=true",
-           {{{"x264enc", "gstreamer1.0-plugins-ugly"}, {"mp4mux", "gstreamer1.0-plugins-good"}}}},
-};
-
-const Format* FormatOf(const std::string& file) {
-    const std::string extension = AsciiLower(std::filesystem::path(file).extension().string());
-    const auto found = std::ranges::find_if(kFormats, [&](const Format& f) { return f.extension == extension; });
-    return found == kFormats.end() ? nullptr : &*found;
-}
 
 // The bus's error, in words, or "" when the stream ended as it should.
 std::string WaitForEnd(GstElement* pipeline) {
@@ -75,7 +48,7 @@ std::string PendingError(GstElement* pipeline) {
 
 }  // namespace
 
-struct VideoEncoder::Pipeline {
+struct GStreamerVideoWriter::Pipeline {
     GstElement* pipeline = nullptr;
     GstElement* source = nullptr;
     int width = 0;
@@ -92,35 +65,31 @@ struct VideoEncoder::Pipeline {
     }
 };
 
-std::string VideoExtensions() {
-    std::string list;
-    for (const Format& format : kFormats) list += (list.empty() ? "" : ", ") + std::string(format.extension);
-    return list;
-}
-
-Result<std::shared_ptr<VideoEncoder>> VideoEncoder::Open(const std::string& file, int width, int height,
-                                                         int framesPerSecond) {
-    const Format* format = FormatOf(file);
-    if (format == nullptr) return Failure{"cannot write \"" + file + "\": the name must end in " + VideoExtensions()};
+Result<std::shared_ptr<VideoWriter>> GStreamerVideoWriter::Open(const VideoTarget& target,
+                                                                const GStreamerChain& chain) {
     gst_init(nullptr, nullptr);
-    for (const auto& [element, package] : format->packages) {
+    for (const auto& [element, package] : chain.packages) {
         GstElementFactory* factory = gst_element_factory_find(std::string(element).c_str());
         if (factory == nullptr) {
-            return Failure{"cannot write " + std::string(format->extension) + " files: GStreamer's " +
-                           std::string(element) + " is missing (Debian package " + std::string(package) + ")"};
+            return Failure{"cannot write " + std::filesystem::path(target.file).extension().string() +
+                           " files: GStreamer's " + std::string(element) +
+                           " is missing (Debian package " + std::string(package) + ")"};
         }
         gst_object_unref(factory);
     }
+    const std::string& file = target.file;
+    const int width = target.width;
+    const int height = target.height;
     auto pipeline = std::make_unique<Pipeline>();
     pipeline->width = width;
     pipeline->height = height;
-    pipeline->framesPerSecond = framesPerSecond;
+    pipeline->framesPerSecond = target.framesPerSecond;
     gchar* location = g_strescape(file.c_str(), nullptr);
     const std::string description =
         "appsrc name=frames format=time max-bytes=" + std::to_string(kQueuedFrames * std::size_t(width) * height * 4) +
         " caps=video/x-raw,format=BGRx,width=" + std::to_string(width) + ",height=" + std::to_string(height) +
-        ",framerate=" + std::to_string(framesPerSecond) + "/1 ! videoconvert ! video/x-raw,format=I420 ! " +
-        std::string(format->encoder) + " ! " + std::string(format->muxer) + " ! filesink location=\"" + location + "\"";
+        ",framerate=" + std::to_string(target.framesPerSecond) + "/1 ! videoconvert ! video/x-raw,format=I420 ! " +
+        std::string(chain.videoEncoder) + " ! " + std::string(chain.muxer) + " ! filesink location=\"" + location + "\"";
     g_free(location);
     GError* error = nullptr;
     pipeline->pipeline = gst_parse_launch(description.c_str(), &error);
@@ -135,14 +104,14 @@ Result<std::shared_ptr<VideoEncoder>> VideoEncoder::Open(const std::string& file
         const std::string reason = PendingError(pipeline->pipeline);
         return Failure{"cannot write \"" + file + "\": " + (reason.empty() ? "the encoder does not start" : reason)};
     }
-    return std::shared_ptr<VideoEncoder>(new VideoEncoder(std::move(pipeline)));
+    return std::shared_ptr<VideoWriter>(new GStreamerVideoWriter(std::move(pipeline)));
 }
 
-VideoEncoder::VideoEncoder(std::unique_ptr<Pipeline> pipeline) : pipeline_(std::move(pipeline)) {}
+GStreamerVideoWriter::GStreamerVideoWriter(std::unique_ptr<Pipeline> pipeline) : pipeline_(std::move(pipeline)) {}
 
-VideoEncoder::~VideoEncoder() = default;
+GStreamerVideoWriter::~GStreamerVideoWriter() = default;
 
-Status VideoEncoder::Add(const PixelArray& frame) {
+Status GStreamerVideoWriter::Add(const PixelArray& frame) {
     Pipeline& p = *pipeline_;
     const std::size_t size = frame.SizeInBytes();
     GstBuffer* buffer = gst_buffer_new_allocate(nullptr, size, nullptr);
@@ -171,7 +140,7 @@ Status VideoEncoder::Add(const PixelArray& frame) {
     return {};
 }
 
-Status VideoEncoder::Finish() {
+Status GStreamerVideoWriter::Finish() {
     gst_app_src_end_of_stream(GST_APP_SRC(pipeline_->source));
     const std::string reason = WaitForEnd(pipeline_->pipeline);
     gst_element_set_state(pipeline_->pipeline, GST_STATE_NULL);
