@@ -104,6 +104,16 @@ void CrossFade(const PixelArray& from, const PixelArray& to, int step, int steps
     }
 }
 
+// The share of the text lines' opacity in frame `frame` of a loop: none in the blend, where two
+// moments of the animation overlap and their lines would show twice, rising over the second after
+// it and falling over the last second, so the lines fade out towards the seam from both sides.
+double LoopTextOpacity(long long frame, long long frames, int blendFrames) {
+    if (frame < blendFrames) return 0.0;
+    const double sinceBlend = static_cast<double>(frame - blendFrames + 1);
+    const double untilEnd = static_cast<double>(frames - 1 - frame);
+    return std::clamp(std::min(sinceBlend, untilEnd) / blendFrames, 0.0, 1.0);
+}
+
 // Progress on standard error: a bar rewritten in place on a terminal, a line every tenth else.
 class Progress {
 public:
@@ -169,17 +179,18 @@ int Export(ExportOptions options) {
         fs::remove(partial, ignored);
     };
 
+    std::signal(SIGINT, [](int) { cancelled = true; });
+    std::signal(SIGTERM, [](int) { cancelled = true; });
     // A loop's end continues into its start: a second rendering, ahead by the video's length,
     // supplies the frames the start fades in from.
     std::optional<MotifRenderer> ahead;
     if (blendFrames > 0) {
         ahead.emplace(options.source);
+        ahead->SetTextOpacity(0.0);
         for (long long i = 0; i < frames && !cancelled; ++i) ahead->NextFrame();
     }
     PixelArray blended(options.source.width, options.source.height);
     Progress progress(frames);
-    std::signal(SIGINT, [](int) { cancelled = true; });
-    std::signal(SIGTERM, [](int) { cancelled = true; });
     for (long long frame = 0; frame < frames; ++frame) {
         if (cancelled) {
             encoder.reset();
@@ -187,6 +198,7 @@ int Export(ExportOptions options) {
             std::cerr << "\ntidepane export-video: cancelled; the unfinished file was removed\n";
             return 130;
         }
+        if (blendFrames > 0) renderer.SetTextOpacity(LoopTextOpacity(frame, frames, blendFrames));
         const PixelArray& drawn = renderer.NextFrame();
         const PixelArray* shown = &drawn;
         if (frame < blendFrames) {

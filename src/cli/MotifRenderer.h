@@ -40,6 +40,8 @@ public:
     std::string PictureProblem() const;
     int FramesPerSecond() const { return engine_.scene().FrameRate; }
 
+    // The share of the text lines' opacity drawn from the next frame on, 0 ... 1.
+    void SetTextOpacity(double share) { engine_.texts().SetOpacityShare(share); }
     // Draws the next frame and returns it.
     const PixelArray& NextFrame();
     // The frame drawn last.

@@ -159,7 +159,7 @@ void TextAnimation::DrawLine(int k, PixelArray& combine) {
 
     // Draw on a copy of that part, so the text blends with the frame under it, and put it back.
     CopyBlock(combine, left, top, textPixels_, 0, 0, right - left, bottom - top);
-    const int alpha = std::clamp(NearestInt(text.Transparency), 0, 255);
+    const int alpha = std::clamp(NearestInt(text.Transparency * opacityShare_), 0, 255);
     graphics_.DrawText(textPixels_, x - left, y - top, line.Font, line.Text, line.Colour, alpha,
                        line.AA);
     CopyBlock(textPixels_, 0, 0, combine, left, top, right - left, bottom - top);

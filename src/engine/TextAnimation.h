@@ -81,6 +81,9 @@ public:
     TextLineState& Line(int k) { return lines_[static_cast<std::size_t>(k)]; }
     const TextLineState& Line(int k) const { return lines_[static_cast<std::size_t>(k)]; }
     const clsText& Text(int k) const { return texts_[static_cast<std::size_t>(k)]; }
+    // The share of each line's own opacity that is drawn, 0 ... 1 (1 unless set; an exported
+    // loop fades the lines out around its seam).
+    void SetOpacityShare(double share) { opacityShare_ = share; }
     // The work buffer a line is drawn in: as large as the larger measured line, at most the canvas.
     const PixelArray& TextPixels() const { return textPixels_; }
 
@@ -94,6 +97,7 @@ private:
     std::array<TextLineState, LineCount> lines_{};
     std::array<clsText, LineCount> texts_{};
     PixelArray textPixels_;
+    double opacityShare_ = 1.0;
 };
 
 }  // namespace tidepane

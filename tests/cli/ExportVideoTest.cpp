@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -137,6 +138,49 @@ TEST_F(ExportVideoTest, ALoopEndsWhereItBegins) {
     const double plainSeam = MeanDifference(plainFrames.front(), plainFrames.back());
     const double loopSeam = MeanDifference(loopFrames.front(), loopFrames.back());
     EXPECT_LT(loopSeam, 0.75 * plainSeam) << "the last frame of the loop leads into its first";
+}
+
+// A copy of the lake motif whose first text line stands large and opaque from the first frame,
+// or with both lines empty (the sample profiles end their lines in CR LF).
+std::string LakeProfile(const fs::path& folder, bool withText) {
+    QFile original(QString::fromStdString(kThemes + "lake-dusk.mtp"));
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    QString profile = QString::fromLatin1(original.readAll());
+    if (withText) {
+        profile.replace(QStringLiteral("StartDelay=4\r\n"), QStringLiteral("StartDelay=0\r\n"))
+            .replace(QStringLiteral("StartTransparency=0\r\nEndTransparency=230"),
+                     QStringLiteral("StartTransparency=255\r\nEndTransparency=255"))
+            .replace(QStringLiteral("FontSize=40"), QStringLiteral("FontSize=90"));
+    } else {
+        profile.replace(QStringLiteral("Text=Evening calm"), QStringLiteral("Text="))
+            .replace(QStringLiteral("Text=korvani tidepane"), QStringLiteral("Text="));
+    }
+    const fs::path file = folder / (withText ? "text.mtp" : "plain.mtp");
+    QFile out(QString::fromStdString(file.string()));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(profile.toLatin1());
+    return file.string();
+}
+
+TEST_F(ExportVideoTest, ALoopsTextLinesFadeOutOfTheBlendAndShowBetween) {
+    std::vector<std::vector<QImage>> videos;
+    for (const bool withText : {true, false}) {
+        const std::string out = PathOf(withText ? "text.mp4" : "plain.mp4");
+        const ToolRun run = RunTidepane({"export-video", "--profile", LakeProfile(home.root(), withText), "--picture",
+                                         kThemes + "lake-dusk.jpg", "--seconds", "3", "--size", "320x200", "--seed",
+                                         "4", "--loop", "--out", out},
+                                        home.root());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        videos.push_back(Frames(out));
+        ASSERT_EQ(videos.back().size(), 75U);
+    }
+    const std::vector<QImage>& text = videos[0];
+    const std::vector<QImage>& plain = videos[1];
+    // The first second is the blend, and the last frame leads into it: no text there.
+    for (const std::size_t k : {std::size_t{0}, std::size_t{12}, std::size_t{24}, std::size_t{74}}) {
+        EXPECT_LT(MeanDifference(text[k], plain[k]), 0.5) << "frame " << k;
+    }
+    EXPECT_GT(MeanDifference(text[50], plain[50]), 2.0) << "the text line shows between the fades";
 }
 
 TEST_F(ExportVideoTest, WrongNamesAndCancellingLeaveNoFile) {
