@@ -44,6 +44,8 @@ struct ExportOptions {
     bool sized = false;
     int seconds = 10;
     bool loop = false;
+    std::optional<bool> music;  // --music or --no-music; the motif's music when it has one otherwise
+    std::string musicFile;      // instead of the motif's music
     std::string out;
 };
 
@@ -51,8 +53,9 @@ std::optional<ExportOptions> ParseOptions(std::span<const std::string_view> argu
     ExportOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
-        if (name == "--loop") {
-            options.loop = true;
+        if (name == "--loop" || name == "--music" || name == "--no-music") {
+            if (name == "--loop") options.loop = true;
+            else options.music = name == "--music";
             continue;
         }
         if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::nullopt;
@@ -64,6 +67,7 @@ std::optional<ExportOptions> ParseOptions(std::span<const std::string_view> argu
         else if (name == "--fps") ok = ParseNumber(value, options.source.framesPerSecond.emplace(), 1, 100);
         else if (name == "--seed") ok = ParseNumber(value, options.source.seed.emplace(), std::uint64_t{0}, UINT64_MAX);
         else if (name == "--out") options.out = value;
+        else if (name == "--music-file") options.musicFile = value;
         else if (name == "--size") {
             ok = options.sized = ParseSize(value, options.source.width, options.source.height, 2, kMaxSide);
         } else {
@@ -147,6 +151,24 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// The music for the sound track, "" for a silent video: none is asked for, the format has no
+// sound, or the music cannot be decoded, which is said as a warning.
+std::string SoundtrackMusic(const ExportOptions& options, const MotifRenderer& renderer) {
+    const std::string music = options.musicFile.empty() ? renderer.Music() : options.musicFile;
+    if (options.music == false || music.empty()) return {};
+    if (!VideoHasSound(options.out)) {
+        if (options.music == true) std::cerr << "tidepane export-video: " << fs::path(options.out).extension().string()
+                                             << " files carry no sound; the video is silent\n";
+        return {};
+    }
+    if (const std::string problem = MusicProblem(music); !problem.empty()) {
+        std::cerr << "tidepane export-video: cannot decode the music \"" << music << "\" (" << problem
+                  << "); the video is silent\n";
+        return {};
+    }
+    return music;
+}
+
 int Export(ExportOptions options) {
     if (!options.sized) DefaultSize(options);
     // The encoders' colour planes need even sizes.
@@ -170,7 +192,8 @@ int Export(ExportOptions options) {
     const fs::path partial = out.parent_path() / ("." + out.stem().string() + ".partial" + out.extension().string());
     std::shared_ptr<VideoWriter> encoder;
     {
-        const auto opened = OpenVideoWriter({partial.string(), options.source.width, options.source.height, fps, frames, {}});
+        const auto opened = OpenVideoWriter({partial.string(), options.source.width, options.source.height, fps, frames,
+                                             SoundtrackMusic(options, renderer)});
         if (!opened) return Fail(opened.reason());
         encoder = opened.value();
     }

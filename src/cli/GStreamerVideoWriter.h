@@ -14,10 +14,13 @@ namespace tidepane {
 // The GStreamer elements of one format, and the Debian package of each element that may be missing.
 struct GStreamerChain {
     std::string_view videoEncoder;  // with its settings and output caps
+    std::string_view soundEncoder;  // an element name alone
     std::string_view muxer;
     std::span<const std::pair<std::string_view, std::string_view>> packages;  // element, package
 };
 
+// With music, the sound track is the music from its start, cut to the video's length with a
+// fade-out over the last second.
 class GStreamerVideoWriter final : public VideoWriter {
 public:
     static Result<std::shared_ptr<VideoWriter>> Open(const VideoTarget& target, const GStreamerChain& chain);

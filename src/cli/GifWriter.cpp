@@ -13,8 +13,8 @@ namespace tidepane {
 
 namespace {
 
-// 1 (best) ... 10 (fastest); 6 keeps the colours close at a fraction of the default's time.
-constexpr int kQuantizerSpeed = 6;
+// 1 (best) ... 10 (fastest); 8 keeps the colours close at a small part of the default's time.
+constexpr int kQuantizerSpeed = 8;
 constexpr int kPaletteSize = 256;
 
 }  // namespace

@@ -32,6 +32,7 @@ MotifRenderer::MotifRenderer(const MotifSource& source)
     engine_.ComposeBackground();
     engine_.StartMotifIfNew();
     picture_ = engine_.values().BackgroundImage;
+    music_ = engine_.values().BackgroundSound;
     // The frame timer's period, so the animation does not depend on this machine's speed.
     period_ = nearest(1000.0 / engine_.scene().FrameRate) / 1000.0;
 }

@@ -38,6 +38,8 @@ public:
     // The picture the motif shows, and why it could not be loaded ("" when it was).
     const std::string& Picture() const { return picture_; }
     std::string PictureProblem() const;
+    // The music the motif plays, "" for none.
+    const std::string& Music() const { return music_; }
     int FramesPerSecond() const { return engine_.scene().FrameRate; }
 
     // The share of the text lines' opacity drawn from the next frame on, 0 ... 1.
@@ -59,6 +61,7 @@ private:
     Engine engine_;
     double period_ = 0.04;
     std::string picture_;
+    std::string music_;
     std::chrono::steady_clock::duration composing_{};
 };
 

@@ -17,14 +17,16 @@ namespace {
 
 using Package = std::pair<std::string_view, std::string_view>;  // GStreamer element, Debian package
 
-constexpr std::array<Package, 2> kWebmPackages = {
-    {{"vp9enc", "gstreamer1.0-plugins-good"}, {"webmmux", "gstreamer1.0-plugins-good"}}};
-constexpr GStreamerChain kWebm{"vp9enc deadline=1 cpu-used=8 row-mt=true threads=2 ! video/x-vp9", "webmmux",
-                               kWebmPackages};
+constexpr std::array<Package, 3> kWebmPackages = {{{"vp9enc", "gstreamer1.0-plugins-good"},
+                                                   {"opusenc", "gstreamer1.0-plugins-base"},
+                                                   {"webmmux", "gstreamer1.0-plugins-good"}}};
+constexpr GStreamerChain kWebm{"vp9enc deadline=1 cpu-used=8 row-mt=true threads=2 ! video/x-vp9", "opusenc",
+                               "webmmux", kWebmPackages};
 
-constexpr std::array<Package, 2> kMp4Packages = {
-    {{"x264enc", "gstreamer1.0-plugins-ugly"}, {"mp4mux", "gstreamer1.0-plugins-good"}}};
-constexpr GStreamerChain kMp4{"x264enc speed-preset=veryfast threads=2 ! video/x-h264,profile=high",
+constexpr std::array<Package, 3> kMp4Packages = {{{"x264enc", "gstreamer1.0-plugins-ugly"},
+                                                  {"avenc_aac", "gstreamer1.0-libav"},
+                                                  {"mp4mux", "gstreamer1.0-plugins-good"}}};
+constexpr GStreamerChain kMp4{"x264enc speed-preset=veryfast threads=2 ! video/x-h264,profile=high", "avenc_aac",
                               "mp4mux faststart=true", kMp4Packages};
 
 // One output format: its extension, whether it carries sound, and how its writer opens.

@@ -33,6 +33,9 @@ public:
 // encoder, for an extension it does not know, or when the file cannot be written.
 Result<std::shared_ptr<VideoWriter>> OpenVideoWriter(const VideoTarget& target);
 
+// Why the music file cannot be decoded into a sound track; "" when it can.
+std::string MusicProblem(const std::string& file);
+
 // Whether the format of file carries sound.
 bool VideoHasSound(const std::string& file);
 

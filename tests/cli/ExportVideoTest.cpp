@@ -8,12 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/FileFunctions.h"
 #include "cli/RunTidepane.h"
+#include "settings/program/SettingsProg.h"
 #include "support/ImageDifference.h"
 #include "support/MissingTool.h"
 #include "support/TestHome.h"
@@ -181,6 +186,71 @@ TEST_F(ExportVideoTest, ALoopsTextLinesFadeOutOfTheBlendAndShowBetween) {
         EXPECT_LT(MeanDifference(text[k], plain[k]), 0.5) << "frame " << k;
     }
     EXPECT_GT(MeanDifference(text[50], plain[50]), 2.0) << "the text line shows between the fades";
+}
+
+// The sound track of a video as 8 kHz mono samples.
+std::vector<std::int16_t> Soundtrack(const std::string& video, const fs::path& folder) {
+    const QString raw = QString::fromStdString((folder / "soundtrack.raw").string());
+    QProcess process;
+    process.start(QStringLiteral("gst-launch-1.0"),
+                  QStringLiteral("-q filesrc location=%1 ! decodebin name=d d. ! audio/x-raw ! audioconvert ! "
+                                 "audioresample ! audio/x-raw,format=S16LE,channels=1,rate=8000 ! filesink location=%2 "
+                                 "d. ! video/x-raw ! fakesink")
+                      .arg(QString::fromStdString(video), raw)
+                      .split(QLatin1Char(' ')));
+    process.waitForFinished(60000);
+    const std::string bytes = ReadWholeFile(raw.toStdString());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+// The root mean square of the samples from second `from` to second `to`.
+double Loudness(const std::vector<std::int16_t>& samples, double from, double to) {
+    double sum = 0;
+    const auto first = static_cast<std::size_t>(from * 8000);
+    const auto last = std::min(samples.size(), static_cast<std::size_t>(to * 8000));
+    for (std::size_t i = first; i < last; ++i) sum += double(samples[i]) * samples[i];
+    return last > first ? std::sqrt(sum / double(last - first)) : 0.0;
+}
+
+TEST_F(ExportVideoTest, TheMusicIsTheSoundTrackCutToTheVideoWithAFadeOut) {
+    const std::string tone = TIDEPANE_SOURCE_DIR "/tests/data/audio/test-tone.mp3";  // 3 s
+    ASSERT_EQ(RunTidepane({"reg", "set", std::string(kSettingsKeyPath), "BackgroundSound", tone}, home.root()).exitCode, 0);
+    const std::string broken = PathOf("broken.mp3");
+    WriteWholeFile(broken, "no music");
+    const struct {
+        const char* file;
+        std::vector<std::string> options;
+        const char* sound;  // nullptr: silent
+    } cases[] = {
+        {"tone.webm", {}, "audio #2: Opus"},
+        {"tone.mp4", {}, "audio #2: MPEG-4 AAC"},
+        {"silent.webm", {"--no-music"}, nullptr},
+        {"broken.webm", {"--music-file", broken}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Export(PathOf(c.file), c.options);
+        ASSERT_EQ(run.exitCode, 0) << c.file << ": " << run.err;
+        const QString found = Run(QStringLiteral("gst-discoverer-1.0"), {QString::fromStdString(PathOf(c.file))});
+        EXPECT_TRUE(found.contains(QStringLiteral("Duration: 0:00:02.0"))) << c.file << ":\n" << found.toStdString();
+        if (c.sound != nullptr) {
+            EXPECT_TRUE(found.contains(QString::fromLatin1(c.sound))) << c.file << ":\n" << found.toStdString();
+        } else {
+            EXPECT_FALSE(found.contains(QStringLiteral("audio #"))) << c.file << ":\n" << found.toStdString();
+        }
+    }
+    EXPECT_NE(ReadWholeFile(home.root() / "tool-stderr").find("cannot decode the music \"" + broken + "\""),
+              std::string::npos)
+        << "the broken music is named in a warning";
+
+    // Full until the last second, half way down in its middle, silent at the end.
+    const std::vector<std::int16_t> samples = Soundtrack(PathOf("tone.webm"), home.root());
+    ASSERT_GE(samples.size(), 15800U);
+    const double full = Loudness(samples, 0.3, 0.9);
+    ASSERT_GT(full, 500.0) << "the tone is heard";
+    EXPECT_NEAR(Loudness(samples, 1.45, 1.55) / full, 0.5, 0.15);
+    EXPECT_LT(Loudness(samples, 1.95, 2.0) / full, 0.1);
 }
 
 TEST_F(ExportVideoTest, WrongNamesAndCancellingLeaveNoFile) {
