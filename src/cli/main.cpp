@@ -1,6 +1,7 @@
 // The tidepane tool: settings-store maintenance from the command line, one subcommand per file.
 
 #include "cli/ExportVideoCommand.h"
+#include "cli/IdleStartCommand.h"
 #include "cli/NewsServiceCommand.h"
 #include "cli/PackageCommand.h"
 #include "cli/ProfileCommand.h"
@@ -23,6 +24,7 @@ constexpr Subcommand kSubcommands[] = {
     {"package", kPackageUsage, RunPackageCommand},
     {"news-service", kNewsServiceUsage, RunNewsServiceCommand},
     {"xscreensaver", kXScreenSaverUsage, RunXScreenSaverCommand},
+    {"idle-start", kIdleStartUsage, RunIdleStartCommand},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -80,6 +80,11 @@ struct WaylandConnection::Listeners {
 };
 
 std::unique_ptr<WaylandConnection> WaylandConnection::Connect(const char* socketName) {
+    // Without a name libwayland would try "wayland-0" even in an X11 session.
+    if (socketName == nullptr && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
+        return nullptr;
+    }
     wl_display* display = wl_display_connect(socketName);
     if (display == nullptr) return nullptr;
     std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display));
