@@ -4,6 +4,7 @@
 #include "cli/RunTidepane.h"
 #include "cli/Subcommand.h"
 #include "support/HeadlessSway.h"
+#include "support/IdleInhibitingWindow.h"
 #include "support/MissingTool.h"
 #include "support/TestHome.h"
 
@@ -143,6 +144,22 @@ TEST(IdleStartWaylandTest, StartsTheSaverOnEveryOutputEndsOnAKeyAndStartsAgain) 
     ASSERT_EQ(sway.Run(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("300"), QStringLiteral("a")}), 0);
     ASSERT_TRUE(daemon.WaitFor("The screen saver ended; watching again.", 1, 10)) << daemon.Output();
     EXPECT_TRUE(daemon.WaitFor("Idle: starting the screen saver.", 2)) << daemon.Output();
+}
+
+// An application that inhibits idle keeps the screen saver from starting until it lets go.
+TEST(IdleStartWaylandTest, WaitsWhileAWindowHoldsAnIdleInhibitor) {
+    const HeadlessSway sway({QSize(640, 480)});
+    if (!sway.IsRunning()) TIDEPANE_WITHOUT_TOOL("headless sway did not start");
+    testing::IdleInhibitingWindow player(sway.Socket());
+    ASSERT_TRUE(player.IsShown());
+    const ToolWithFakeSaver tool;
+
+    Daemon daemon(tool.Tool(), {QStringLiteral("idle-start"), QStringLiteral("--after"), QStringLiteral("0.02")},
+                  sway.Environment());
+    ASSERT_TRUE(daemon.WaitFor("org_kde_kwin_idle")) << daemon.Output();
+    EXPECT_FALSE(daemon.WaitFor("saver started", 1, 5)) << daemon.Output();  // four idle times
+    player.Release();
+    EXPECT_TRUE(daemon.WaitFor("saver started", 1, 10)) << daemon.Output();
 }
 
 // The D-Bus sources, in the order they are asked, and what holds the screen saver back.
