@@ -4,10 +4,10 @@
 #include "cli/IdleSaverLoop.h"
 #include "cli/Subcommand.h"
 #include "platform/idle/FindIdleSource.h"
+#include "platform/idle/IdleStartAutostart.h"
 
 #include <QCoreApplication>
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,23 +15,56 @@
 namespace tidepane {
 namespace {
 
-constexpr double kDefaultMinutes = 5;
-// A day; more would never start the screen saver in a working session.
-constexpr double kMaxMinutes = 24 * 60;
+enum class IdleStartAction { Watch, Install, Uninstall };
 
 struct IdleStartOptions {
-    double minutes = kDefaultMinutes;
+    IdleStartAction action = IdleStartAction::Watch;
+    double minutes = idle::kDefaultIdleMinutes;
+    bool minutesGiven = false;
 };
 
 std::optional<IdleStartOptions> ParseOptions(std::span<const std::string_view> arguments) {
     IdleStartOptions options;
-    if (arguments.empty()) return options;
-    if (arguments.size() != 2 || arguments[0] != "--after") return std::nullopt;
-    const std::string_view value = arguments[1];
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.minutes);
-    if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    if (!(options.minutes > 0 && options.minutes <= kMaxMinutes)) return std::nullopt;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--after" && i + 1 < arguments.size() && !options.minutesGiven) {
+            const std::optional<double> minutes = idle::ParseIdleMinutes(arguments[++i]);
+            if (!minutes) return std::nullopt;
+            options.minutes = *minutes;
+            options.minutesGiven = true;
+        } else if ((arguments[i] == "--install" || arguments[i] == "--uninstall") &&
+                   options.action == IdleStartAction::Watch) {
+            options.action = arguments[i] == "--install" ? IdleStartAction::Install : IdleStartAction::Uninstall;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.action == IdleStartAction::Uninstall && options.minutesGiven) return std::nullopt;
     return options;
+}
+
+int Install(double minutes) {
+    if (const Status written = idle::InstallIdleStart(minutes); !written) {
+        std::cerr << "tidepane idle-start: " << written.reason() << "\n";
+        return 1;
+    }
+    std::cout << "Wrote " << idle::IdleStartEntryPath()
+              << ": from the next session on, the screen saver starts after " << QString::number(minutes).toStdString()
+              << " idle minutes.\n";
+    return 0;
+}
+
+int Uninstall() {
+    const std::string path = idle::IdleStartEntryPath();
+    if (!idle::IdleStartInstalled()) {
+        std::cout << "There is no " << path << ". Nothing changed.\n";
+        return 0;
+    }
+    if (const Status removed = idle::UninstallIdleStart(); !removed) {
+        std::cerr << "tidepane idle-start: " << removed.reason() << "\n";
+        return 1;
+    }
+    std::cout << "Removed " << path << ".\n";
+    return 0;
 }
 
 }  // namespace
@@ -39,6 +72,8 @@ std::optional<IdleStartOptions> ParseOptions(std::span<const std::string_view> a
 int RunIdleStartCommand(std::span<const std::string_view> arguments) {
     const std::optional<IdleStartOptions> options = ParseOptions(arguments);
     if (!options) return kExitUsage;
+    if (options->action == IdleStartAction::Install) return Install(options->minutes);
+    if (options->action == IdleStartAction::Uninstall) return Uninstall();
 
     int argc = 1;
     char name[] = "tidepane";

@@ -9,7 +9,9 @@ namespace tidepane {
 
 inline constexpr std::string_view kIdleStartUsage =
     "  tidepane idle-start [--after MINUTES]   (starts the screen saver when the session is idle;\n"
-    "                                          MINUTES may have decimals, 5 when not given)\n";
+    "                                          MINUTES may have decimals, 5 when not given)\n"
+    "  tidepane idle-start --install [--after MINUTES]   (runs it with every session)\n"
+    "  tidepane idle-start --uninstall                   (no longer)\n";
 
 int RunIdleStartCommand(std::span<const std::string_view> arguments);
 

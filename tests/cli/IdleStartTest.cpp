@@ -94,10 +94,32 @@ TEST(IdleStartCommandTest, RefusesBadMinutes) {
     const QTemporaryDir scratch;
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--after"}, {"--after", "0"}, {"--after", "-1"}, {"--after", "5x"}, {"--after", "1441"},
-             {"--after", "nan"}, {"--later", "5"}, {"--after", "5", "6"}}) {
+             {"--after", "nan"}, {"--later", "5"}, {"--after", "5", "6"}, {"--after", "3", "--after", "4"},
+             {"--install", "--uninstall"}, {"--uninstall", "--after", "3"}, {"--install", "--after", "0"}}) {
         std::vector<std::string> command{"idle-start"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         EXPECT_EQ(testing::RunTidepane(command, scratch.path().toStdString()).exitCode, kExitUsage) << arguments[0];
+    }
+}
+
+TEST(IdleStartCommandTest, InstallWritesAnAutostartEntryThatUninstallRemoves) {
+    const testing::TestHome home;
+    const QTemporaryDir scratch;
+    const std::string folder = scratch.path().toStdString();
+    const auto entry = home.configFolder() / "autostart" / "tidepane-idle-start.desktop";
+
+    const testing::ToolRun installed = testing::RunTidepane({"idle-start", "--after", "7.5", "--install"}, folder);
+    EXPECT_EQ(installed.exitCode, 0) << installed.err;
+    EXPECT_NE(installed.out.find(entry.string()), std::string::npos) << installed.out;
+    EXPECT_NE(testing::ReadWholeFile(entry).find("\nExec=" + kTool.toStdString() + " idle-start --after 7.5\n"),
+              std::string::npos)
+        << testing::ReadWholeFile(entry);
+
+    for (const char* expected : {"Removed ", "Nothing changed"}) {
+        const testing::ToolRun removed = testing::RunTidepane({"idle-start", "--uninstall"}, folder);
+        EXPECT_EQ(removed.exitCode, 0) << removed.err;
+        EXPECT_NE(removed.out.find(expected), std::string::npos) << removed.out;
+        EXPECT_FALSE(std::filesystem::exists(entry));
     }
 }
 
