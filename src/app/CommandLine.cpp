@@ -158,9 +158,15 @@ XScreenSaverOptions ReadXScreenSaverOptions(const std::vector<std::string>& argu
         } else if (name == "frame-rate") {
             readSetting(word, arguments[++i], kFrameRateRange, overrides.frameRate);
         } else if (name == "music" || name == "no-music") {
-            overrides.musicOff = name == "no-music";
+            overrides.music = name == "music";
         } else if (name == "window") {
             overrides.movableWindow = true;
+        } else if (name == "wallpaper") {
+            result.wallpaper.run = true;
+        } else if (name == "wallpaper-below-desktop") {
+            result.wallpaper.belowDesktop = true;
+        } else if (name == "pause-on-battery") {
+            result.wallpaper.pauseOnBattery = true;
         } else if (!IsIgnoredOption(name)) {
             result.otherArguments.push_back(word);
         }
@@ -183,6 +189,7 @@ XScreenSaverOptions ReadXScreenSaverOptions(const std::vector<std::string>& argu
 }
 
 bool OpensWindowsOfItsOwn(const XScreenSaverOptions& options) {
+    if (options.wallpaper.run) return true;
     switch (options.hosting.kind) {
     case HostingRequest::Kind::Window: return false;
     case HostingRequest::Kind::RootWindow: return true;
@@ -216,7 +223,16 @@ std::string UsageText() {
            "                    0 for N keeps the stored setting\n"
            "  --window          run as the movable window, whatever mode is stored\n"
            "  --fps, --no-fps, --install, --noinstall, --visual X, --mono, --pair\n"
-           "                    accepted and ignored\n";
+           "                    accepted and ignored\n"
+           "\n"
+           "Live wallpaper:\n"
+           "  --wallpaper       run the motif (or the slide show) as the desktop background on\n"
+           "                    every monitor until SIGTERM, SIGINT or the end of the session;\n"
+           "                    music only with --music\n"
+           "  --wallpaper-below-desktop\n"
+           "                    stay below another program's desktop window (file manager icons)\n"
+           "  --pause-on-battery\n"
+           "                    draw no frames while the computer runs on battery (UPower)\n";
 }
 
 }  // namespace tidepane

@@ -44,6 +44,13 @@ struct HostingRequest {
     std::uint32_t windowId = 0;
 };
 
+// What --wallpaper and the words that go with it ask for.
+struct WallpaperRequest {
+    bool run = false;             // --wallpaper: the motif as the desktop background
+    bool belowDesktop = false;    // --wallpaper-below-desktop: below another program's desktop window
+    bool pauseOnBattery = false;  // --pause-on-battery: no frames while the computer runs on battery
+};
+
 // The command line with XScreenSaver's options taken out. They are written with one or two
 // dashes, as XScreenSaver passes them to every program it runs:
 //   --root, --window-id ID    where to draw (hosting)
@@ -51,11 +58,14 @@ struct HostingRequest {
 //                             accepted and ignored
 //   --slide-show, --no-slide-show, --seconds-per-motif N, --music, --no-music,
 //   --frame-rate N, --window  settings for this run (0 for N: the stored one)
+//   --wallpaper, --wallpaper-below-desktop, --pause-on-battery
+//                             the desktop background
 // `environmentWindow` is the value of XSCREENSAVER_WINDOW (empty when unset); it names the
 // window for --root and for a command line that is otherwise empty.
 struct XScreenSaverOptions {
     HostingRequest hosting;
     RunOverrides overrides;
+    WallpaperRequest wallpaper;
     std::vector<std::string> otherArguments;  // the program's own command line, in order
     std::string error;                        // an option with a missing or unreadable value
 };

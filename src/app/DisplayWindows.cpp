@@ -39,8 +39,10 @@ MainForm& DisplayWindows::Add(const std::function<void(MainForm&)>& prepare) {
     return form;
 }
 
-void DisplayWindows::CoverEveryScreen(Starter start) {
+void DisplayWindows::CoverEveryScreen(Starter start, Placer place, std::function<void()> monitorsChanged) {
     startFullScreen_ = std::move(start);
+    place_ = place ? std::move(place) : [](MainForm& f, const Monitor& m) { f.PlaceFullScreen(m.screen, m.geometry); };
+    monitorsChanged_ = std::move(monitorsChanged);
     FollowMonitors();
     for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
     QObject::connect(qApp, &QGuiApplication::screenAdded, &screenWatch_, [this](QScreen* screen) {
@@ -97,14 +99,15 @@ void DisplayWindows::FollowMonitors() {
             display = displays_.erase(display);
             removed = true;
         }
-        if (removed) displays_.front().form->activateWindow();
+        if (removed && !displays_.front().form->IsWallpaper()) displays_.front().form->activateWindow();
     } while (followAgain_ && !ended_);
     following_ = false;
+    if (monitorsChanged_ && !ended_) monitorsChanged_();
 }
 
 void DisplayWindows::AddMonitor(const Monitor& monitor) {
     Trace(MonitorText(monitor.geometry) + " on screen " + monitor.screen->name().toStdString());
-    MainForm& form = Add([&monitor](MainForm& f) { f.PlaceFullScreen(monitor.screen, monitor.geometry); });
+    MainForm& form = Add([this, &monitor](MainForm& f) { place_(f, monitor); });
     startFullScreen_(form);
 }
 

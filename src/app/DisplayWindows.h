@@ -26,6 +26,8 @@ public:
     using AnimationFactory = std::function<std::unique_ptr<Animation>()>;
     // Shows a new window and starts its animation.
     using Starter = std::function<void(MainForm&)>;
+    // Places a new window on its monitor before it starts.
+    using Placer = std::function<void(MainForm&, const Monitor&)>;
 
     DisplayWindows(AnimationFactory animations, Sound& sound);
     ~DisplayWindows();
@@ -37,9 +39,10 @@ public:
 
     // A new window with its own animation; `prepare` runs on it before it starts.
     MainForm& Add(const std::function<void(MainForm&)>& prepare);
-    // One full-screen window on every monitor, started by `start`; from now on a new monitor
-    // gets a window too and a monitor that goes takes its window along.
-    void CoverEveryScreen(Starter start);
+    // One window on every monitor, placed by `place` (none: full screen) and started by
+    // `start`; from now on a new monitor gets a window too and a monitor that goes takes its
+    // window along. `monitorsChanged` is called after the windows followed a change.
+    void CoverEveryScreen(Starter start, Placer place = {}, std::function<void()> monitorsChanged = {});
     void CloseAll();
 
     // The windows, in the order they were opened.
@@ -65,6 +68,8 @@ private:
     Sound& sound_;
     std::vector<Display> displays_;
     Starter startFullScreen_;
+    Placer place_;
+    std::function<void()> monitorsChanged_;
     QObject screenWatch_;  // holds the connections to the screens' comings and goings
     bool following_ = false;     // FollowMonitors runs (a window's start lets events run)
     bool followAgain_ = false;   // the screens changed meanwhile

@@ -1,5 +1,7 @@
 #include "app/ForeignWindow.h"
 
+#include "app/XcbReply.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -22,15 +24,6 @@ bool XConnection::IsOpen() const {
 }
 
 namespace {
-
-// A reply of the server, or nothing when the request failed.
-template <typename Reply, typename Cookie, typename Fetch>
-std::unique_ptr<Reply, decltype(&std::free)> Ask(xcb_connection_t* connection, Cookie cookie, Fetch fetch) {
-    xcb_generic_error_t* error = nullptr;
-    Reply* reply = fetch(connection, cookie, &error);
-    std::free(error);
-    return {reply, &std::free};
-}
 
 auto Geometry(xcb_connection_t* connection, std::uint32_t windowId) {
     return Ask<xcb_get_geometry_reply_t>(connection, xcb_get_geometry(connection, windowId), xcb_get_geometry_reply);

@@ -27,6 +27,8 @@ public:
     XConnection& operator=(const XConnection&) = delete;
 
     bool IsOpen() const;
+    // The connection itself, for requests of other kinds.
+    xcb_connection_t* Handle() const { return connection_; }
     // The window's size; nothing when the window does not exist (or there is no server).
     std::optional<QSize> WindowSize(std::uint32_t windowId) const;
     // The window's place on its screen (relative to the root window) and size.

@@ -4,6 +4,7 @@
 #include "app/ForeignWindow.h"
 #include "app/ProcessClock.h"
 #include "app/SingleInstance.h"
+#include "app/X11Desktop.h"
 #include "music/Sound.h"
 #include "settings/motif/EffectParameters.h"
 #include "settings/store/RegistryFunctions.h"
@@ -110,6 +111,37 @@ void MainForm::PlaceFullScreen(QScreen* screen, const QRect& monitor) {
     restingFrame_ = geometry();
 }
 
+void MainForm::PlaceAsWallpaper(QScreen* screen, const QRect& monitor) {
+    wallpaper_ = true;
+    fullScreen_ = screen;
+    monitor_ = monitor;
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                   Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    setScreen(screen);
+    setGeometry(monitor);
+    restingFrame_ = geometry();
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        const XConnection connection;
+        X11Desktop(connection).MakeDesktopWindow(static_cast<std::uint32_t>(winId()));
+    }
+}
+
+void MainForm::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Trace(std::string(paused ? "Wallpaper paused" : "Wallpaper resumed") + " on the monitor at " +
+          std::to_string(monitor_.x()) + ", " + std::to_string(monitor_.y()) + "; frames presented: " +
+          std::to_string(framesPresented_));
+    if (paused) {
+        AnimationTimer.stop();
+    } else if (running_ && !closing_) {
+        AnimationTimer.start();
+    }
+}
+
 void MainForm::PlaceApplicationWindow(const QRect& place) {
     setWindowState(Qt::WindowNoState);
     setGeometry(place);
@@ -166,7 +198,7 @@ void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
     }
     animation_.Prepare(viewMode_, canvas, lent_);
     show();
-    activateWindow();
+    if (!wallpaper_) activateWindow();
 
     if (!sound_.IsMusicPlaying() && viewMode_ != ViewMode::Preview && (!mayPlayMusic_ || mayPlayMusic_())) {
         const std::string music = animation_.BackgroundSound();
@@ -186,11 +218,12 @@ void MainForm::StartScreenSaver(ViewMode a_Viewmode, bool a_StartedManual) {
 
 void MainForm::StartAnimationTimer() {
     running_ = true;
-    AnimationTimer.start(FrameIntervalMs(animation_.FrameRate()));
+    AnimationTimer.setInterval(FrameIntervalMs(animation_.FrameRate()));
+    if (!paused_) AnimationTimer.start();
 }
 
 void MainForm::ResumeAnimationTimer() {
-    if (running_ && !closing_) AnimationTimer.start();
+    if (running_ && !closing_ && !paused_) AnimationTimer.start();
 }
 
 void MainForm::StopAnimationTimer() {
@@ -290,11 +323,11 @@ void MainForm::paintEvent(QPaintEvent* event) {
 }
 
 void MainForm::keyPressEvent(QKeyEvent* /*event*/) {
-    if (!host_) EndScreenSaver(false);
+    if (!IgnoresInput()) EndScreenSaver(false);
 }
 
 void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
-    if (host_) return;
+    if (IgnoresInput()) return;
     if (!cover_.TakesInput()) {
         EndScreenSaver(false);
         return;
@@ -305,7 +338,7 @@ void MainForm::mousePressEvent(QMouseEvent* /*event*/) {
 }
 
 void MainForm::mouseMoveEvent(QMouseEvent* event) {
-    if (host_) return;
+    if (IgnoresInput()) return;
     const QPoint pos = event->globalPosition().toPoint();
     if (cover_.TakesInput()) {
         if (cover_.MouseMove(pos, viewMode_) == frmFade::InputAction::EndScreenSaver) {

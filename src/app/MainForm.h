@@ -53,6 +53,14 @@ public:
     // a hosted run.
     void HostIn(std::uint32_t windowId);
     bool IsHosted() const { return host_ != nullptr; }
+    // Makes the window the desktop background on the monitor of the screen: below every other
+    // window, on all workspaces, never focused, and input passes through it to the desktop.
+    void PlaceAsWallpaper(QScreen* screen, const QRect& monitor);
+    bool IsWallpaper() const { return wallpaper_; }
+    // The wallpaper draws no frames while nobody can see it (covered, the screen blanked) or
+    // the computer runs on battery; once resumed, the next frame comes within one frame interval.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
     // The host window's size and place on its screen, in device pixels; empty when not hosted.
     QRect HostRect() const;
 
@@ -113,6 +121,8 @@ private:
     void ShowContextMenu(QPoint globalPos);
     void EndOfSizeMove();
     void SizeOrPlaceChanged();
+    // Input goes to the host, or (the wallpaper) to the desktop behind the window.
+    bool IgnoresInput() const { return host_ || wallpaper_; }
     void RestoreSystemSettings();
     void ShowAbout();
     void SetBorder(bool border);
@@ -130,6 +140,8 @@ private:
     bool resized_ = false;
     bool borderShown_ = false;
     bool closing_ = false;
+    bool wallpaper_ = false;
+    bool paused_ = false;
     bool fadeInPending_ = false;  // the cover fades in after the next presented frame
     QRect restingFrame_;  // the outer rectangle when the window was last placed by us
     long long framesPresented_ = 0;

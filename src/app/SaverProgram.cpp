@@ -9,22 +9,45 @@
 #include "app/Monitors.h"
 #include "app/SingleInstance.h"
 #include "app/SingleSettingsWindow.h"
+#include "app/X11CoverWatch.h"
+#include "app/X11Desktop.h"
 #include "dialog/widgets/QtDialogPrompts.h"
 #include "dialog/toolbox/LivePreview.h"
 #include "dialog/window/SettingsForm.h"
 #include "music/Sound.h"
+#include "platform/BatteryWatch.h"
 #include "platform/PlaybackModule.h"
 #include "platform/QtHttp.h"
 #include "platform/ScreenPlace.h"
 #include "base/Trace.h"
 
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 namespace tidepane {
 
 namespace {
+
+// Puts the window at the bottom or the top of its layer once the window manager has mapped it
+// (a request before that would be undone by the mapping), checking every 50 ms for 5 s.
+void StackOnceShown(MainForm& form, bool bottom) {
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [poll, &form, bottom, tries = 100]() mutable {
+        const XConnection connection;
+        X11Desktop desktop(connection);
+        const auto window = static_cast<xcb_window_t>(form.winId());
+        if (!desktop.IsViewable(window) && --tries > 0) return;
+        desktop.Restack(desktop.TopLevelOf(window), bottom);
+        poll->deleteLater();
+        poll->stop();
+    });
+    poll->start(50);
+}
 
 void ReportMissingWindow(std::uint32_t windowId) {
     std::cerr << "TidepaneSaver: there is no X11 window " << windowId << " (0x" << std::hex
@@ -43,6 +66,7 @@ SaverProgram::SaverProgram(DisplayWindows::AnimationFactory animations, std::uni
       sound_(std::move(sound)),
       displayLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kDisplayWindowTitle))),
       musicLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kMusicLockName))),
+      wallpaperLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kWallpaperLockName))),
       settingsWindow_(std::make_unique<SingleSettingsWindow>(lockFolder)),
       windows_(animations_, *sound_) {}
 
@@ -60,7 +84,11 @@ MainForm* SaverProgram::Form() const {
 }
 
 SaverProgram::Outcome SaverProgram::Start(const XScreenSaverOptions& options) {
-    windows_.SetRunOverrides(options.overrides);
+    RunOverrides overrides = options.overrides;
+    // The desktop background plays music only when asked to.
+    if (options.wallpaper.run && !overrides.music) overrides.music = false;
+    windows_.SetRunOverrides(overrides);
+    if (options.wallpaper.run) return RunWallpaper(options.wallpaper);
     switch (options.hosting.kind) {
     case HostingRequest::Kind::Window: return RunHosted(options.hosting.windowId);
     case HostingRequest::Kind::RootWindow: return RunScreenSaver(false);
@@ -160,6 +188,74 @@ void SaverProgram::BringSettingsToFront() {
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->raise();
     window->activateWindow();
+}
+
+SaverProgram::Outcome SaverProgram::RunWallpaper(const WallpaperRequest& request) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        std::cerr << "TidepaneSaver: the live wallpaper needs an X11 desktop; this session's display ("
+                  << QGuiApplication::platformName().toStdString() << ") is not one.\n";
+        return Outcome::Failed;
+    }
+    if (!wallpaperLock_->TryAcquire()) {
+        std::cerr << "TidepaneSaver: a live wallpaper runs already; this start changes nothing.\n";
+        Trace("A live wallpaper runs already");
+        return Outcome::Ended;
+    }
+    Trace("Live wallpaper");
+    const bool otherDesktop = ReportOtherDesktopWindows(request.belowDesktop);
+    const XConnection connection;
+    X11Desktop desktop(connection);
+    // Without a window manager nothing keeps the windows below the others: they go to the
+    // bottom. Beside another program's desktop window they go above it unless asked otherwise.
+    const bool windowManager = desktop.WindowManagerRuns();
+    std::optional<bool> toBottom;
+    if (!windowManager || (otherDesktop && request.belowDesktop)) toBottom = true;
+    else if (otherDesktop) toBottom = false;
+
+    coverWatch_ = std::make_unique<X11CoverWatch>([this] { PauseWallpapers(); });
+    if (request.pauseOnBattery) {
+        battery_ = std::make_unique<BatteryWatch>([this](bool onBattery) {
+            Trace(onBattery ? "On battery" : "On mains power");
+            PauseWallpapers();
+        });
+    }
+    const auto watchWindows = [this] {
+        std::vector<std::uint32_t> ids;
+        for (const MainForm* form : windows_.Forms()) ids.push_back(static_cast<std::uint32_t>(form->winId()));
+        coverWatch_->SetOwnWindows(ids);
+        PauseWallpapers();
+    };
+    windows_.CoverEveryScreen(
+        [this, toBottom](MainForm& form) {
+            ShowAndStart(form, ViewMode::FullScreen);
+            if (toBottom) StackOnceShown(form, *toBottom);
+        },
+        [](MainForm& form, const Monitor& monitor) { form.PlaceAsWallpaper(monitor.screen, monitor.geometry); },
+        watchWindows);
+    watchWindows();
+    return Outcome::Running;
+}
+
+bool SaverProgram::ReportOtherDesktopWindows(bool below) {
+    const XConnection connection;
+    X11Desktop desktop(connection);
+    for (const std::uint32_t window : desktop.ClientWindows()) {
+        if (!desktop.IsDesktopWindow(window)) continue;
+        std::ostringstream message;
+        message << "Another program draws a desktop window (0x" << std::hex << window << std::dec << ")";
+        Trace(message.str());
+        std::cerr << "TidepaneSaver: " << message.str() << "; the wallpaper stays "
+                  << (below ? "below it.\n" : "above it (--wallpaper-below-desktop puts it below).\n");
+        return true;
+    }
+    return false;
+}
+
+void SaverProgram::PauseWallpapers() {
+    const bool onBattery = battery_ && battery_->OnBattery();
+    for (MainForm* form : windows_.Forms()) {
+        form->SetPaused(onBattery || coverWatch_->IsHidden(static_cast<std::uint32_t>(form->winId())));
+    }
 }
 
 SaverProgram::Outcome SaverProgram::PasswordChange() {

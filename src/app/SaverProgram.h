@@ -25,7 +25,9 @@ class MainForm;
 class SettingsForm;
 class SingleSettingsWindow;
 class Sound;
+class BatteryWatch;
 class UserLock;
+class X11CoverWatch;
 class frmScrPreview;
 
 class SaverProgram {
@@ -51,6 +53,8 @@ public:
     Outcome StartPreview(std::int32_t parentId);
     Outcome StartConfiguration(std::int32_t ownerId);
     Outcome PasswordChange();
+    // The motif as the desktop background on every monitor (an X11 desktop).
+    Outcome RunWallpaper(const WallpaperRequest& request);
 
     // Closes every window, as when the screen saver ends.
     void CloseAll() { windows_.CloseAll(); }
@@ -69,12 +73,21 @@ private:
     // A later configuration start asked for the settings window: it comes to the front, or
     // the toolbox while a live preview runs.
     void BringSettingsToFront();
+    // Every wallpaper window draws frames only while it can be seen (and, when asked, while
+    // the computer runs on mains power).
+    void PauseWallpapers();
+    // Tells once of another program's desktop window (a file manager's icons), and where the
+    // wallpaper stays, and returns whether there is one.
+    bool ReportOtherDesktopWindows(bool below);
 
     PicturesOnScreens pictures_;
     DisplayWindows::AnimationFactory animations_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<UserLock> displayLock_;
     std::unique_ptr<UserLock> musicLock_;
+    std::unique_ptr<UserLock> wallpaperLock_;
+    std::unique_ptr<X11CoverWatch> coverWatch_;
+    std::unique_ptr<BatteryWatch> battery_;
     std::unique_ptr<SingleSettingsWindow> settingsWindow_;
     DisplayWindows windows_;
     std::unique_ptr<frmScrPreview> preview_;

@@ -15,6 +15,8 @@ namespace tidepane {
 
 inline constexpr const char* kDisplayWindowTitle = "KorvaniTidepane";
 inline constexpr const char* kMusicLockName = "TidepaneMusic";
+// Held by the live wallpaper while it runs.
+inline constexpr const char* kWallpaperLockName = "TidepaneWallpaper";
 
 class UserLock {
 public:

@@ -118,7 +118,7 @@ TEST(CommandLineTest, XScreenSaverOptionsAreTakenOutOfTheCommandLine) {
 TEST(CommandLineTest, SettingsForTheRun) {
     const XScreenSaverOptions none = ReadXScreenSaverOptions({"--root"}, "");
     EXPECT_FALSE(none.overrides.slideShow || none.overrides.secondsPerMotif || none.overrides.frameRate ||
-                 none.overrides.musicOff || none.overrides.movableWindow);
+                 none.overrides.music || none.overrides.movableWindow);
 
     const XScreenSaverOptions all = ReadXScreenSaverOptions(
         {"--root", "--slide-show", "--seconds-per-motif", "45", "-no-music", "--frame-rate", "30", "-window"}, "");
@@ -127,7 +127,7 @@ TEST(CommandLineTest, SettingsForTheRun) {
     EXPECT_TRUE(all.otherArguments.empty());
     EXPECT_EQ(all.overrides.slideShow, true);
     EXPECT_EQ(all.overrides.secondsPerMotif, 45);
-    EXPECT_TRUE(all.overrides.musicOff);
+    EXPECT_EQ(all.overrides.music, false);
     EXPECT_EQ(all.overrides.frameRate, 30);
 
     // Later words win; 0 keeps the stored setting.
@@ -136,9 +136,24 @@ TEST(CommandLineTest, SettingsForTheRun) {
          "--seconds-per-motif", "999"},
         "");
     EXPECT_EQ(later.overrides.slideShow, false);
-    EXPECT_FALSE(later.overrides.musicOff);
+    EXPECT_EQ(later.overrides.music, true);
     EXPECT_FALSE(later.overrides.frameRate.has_value());
     EXPECT_EQ(later.overrides.secondsPerMotif, 999);
+}
+
+TEST(CommandLineTest, WallpaperWords) {
+    const XScreenSaverOptions plain = ReadXScreenSaverOptions({"--wallpaper"}, "");
+    EXPECT_TRUE(plain.wallpaper.run);
+    EXPECT_FALSE(plain.wallpaper.belowDesktop || plain.wallpaper.pauseOnBattery);
+    EXPECT_FALSE(plain.overrides.music.has_value()) << "the program decides about music";
+
+    const XScreenSaverOptions all = ReadXScreenSaverOptions(
+        {"-wallpaper", "--wallpaper-below-desktop", "--pause-on-battery", "--music", "--slide-show"}, "");
+    EXPECT_EQ(all.error, "");
+    EXPECT_TRUE(all.wallpaper.run && all.wallpaper.belowDesktop && all.wallpaper.pauseOnBattery);
+    EXPECT_EQ(all.overrides.music, true);
+    EXPECT_EQ(all.overrides.slideShow, true);
+    EXPECT_TRUE(all.otherArguments.empty());
 }
 
 TEST(CommandLineTest, OptionsWithMissingOrUnreadableValuesAreReported) {
@@ -176,6 +191,7 @@ TEST(CommandLineTest, OnlyRunsAndTheSettingsWindowMayShowTheFirstStartsWindow) {
         {{"/a"}, "", false},
         {{"/m"}, "", false},
         {{"/x"}, "", false},
+        {{"--wallpaper"}, "0x400001", true},  // the wallpaper is no hosted run
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OpensWindowsOfItsOwn(ReadXScreenSaverOptions(c.arguments, c.environment)), c.opensWindows)

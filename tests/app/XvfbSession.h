@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,14 +30,15 @@ public:
     // Starts Xvfb with one screen of the given size; IsRunning() tells whether it came up.
     XvfbSession(int width, int height) : XvfbSession(std::vector<QSize>{QSize(width, height)}) {}
 
-    // Starts Xvfb with one X screen of each size (":N.0", ":N.1", ...).
-    explicit XvfbSession(const std::vector<QSize>& screens) {
+    // Starts Xvfb with one X screen of each size (":N.0", ":N.1", ...) and further options of
+    // the server.
+    explicit XvfbSession(const std::vector<QSize>& screens, const QStringList& serverOptions = {}) {
         QStringList arguments;
         for (std::size_t i = 0; i < screens.size(); ++i) {
             arguments << QStringLiteral("-screen") << QString::number(i)
                       << QStringLiteral("%1x%2x24").arg(screens[i].width()).arg(screens[i].height());
         }
-        Start(QStringLiteral("Xvfb"), arguments << QStringLiteral("-nolisten") << QStringLiteral("tcp"),
+        Start(QStringLiteral("Xvfb"), arguments << serverOptions << QStringLiteral("-nolisten") << QStringLiteral("tcp"),
               QProcessEnvironment::systemEnvironment());
     }
 
@@ -97,6 +100,29 @@ public:
                                         static_cast<std::uint32_t>(height)};
         xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                              values);
+        xcb_flush(connection_);
+    }
+    // Asks the window manager to make a window full screen (EWMH) or to end that.
+    void SetFullScreen(std::uint32_t window, bool fullScreen) {
+        const auto atom = [this](const char* name) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr);
+            const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+            return value;
+        };
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("_NET_WM_STATE");
+        message.data.data32[0] = fullScreen ? 1 : 0;  // add or remove
+        message.data.data32[1] = atom("_NET_WM_STATE_FULLSCREEN");
+        message.data.data32[3] = 1;  // from an application
+        xcb_send_event(connection_, 0, screen_->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
         xcb_flush(connection_);
     }
     void DestroyWindow(std::uint32_t window) {

@@ -8,6 +8,7 @@
 #include "settings/store/RegistryFunctions.h"
 #include "settings/program/SettingsProg.h"
 #include "support/ImageDifference.h"
+#include "support/MissingTool.h"
 #include "support/TestHome.h"
 #include "AccessibilityDriver.h"
 #include "XvfbSession.h"
@@ -496,6 +497,192 @@ TEST_F(MonitorChangesTest, WindowsFollowMonitorsThatComeAndGo) {
     EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
     ASSERT_TRUE(saver.waitForFinished(10000));
     EXPECT_EQ(saver.exitCode(), 0);
+}
+
+// The live wallpaper under a real window manager (openbox) on one Xvfb screen made of two
+// RandR monitors side by side. Xvfb keeps its frame buffer in a file, so the test sees each
+// monitor's frames change without taking screenshots.
+class WallpaperTest : public XvfbTest {
+protected:
+    std::unique_ptr<testing::XvfbSession> StartServer() override {
+        const fs::path frameBuffer = home.root() / "framebuffer";
+        fs::create_directories(frameBuffer);
+        return std::make_unique<testing::XvfbSession>(
+            std::vector<QSize>{QSize(800, 600)},
+            QStringList{QStringLiteral("-fbdir"), QString::fromStdString(frameBuffer.string())});
+    }
+
+    void SetUp() override {
+        XvfbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const char* tool : {"openbox", "xrandr", "xprop", "xdotool", "xset"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                TIDEPANE_WITHOUT_TOOL(std::string(tool) + " is missing");
+            }
+        }
+        ASSERT_EQ(session->Run(QStringLiteral("xrandr"), {"--setmonitor", "LEFT", "400/106x600/159+0+0", "screen"}), 0);
+        ASSERT_EQ(session->Run(QStringLiteral("xrandr"), {"--setmonitor", "RIGHT", "400/106x600/159+400+0", "none"}), 0);
+        windowManager.setProcessEnvironment(session->Environment());
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(testing::WaitFor(
+            [&] {
+                return session->Capture(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                    .output.contains(QStringLiteral("window id"));
+            },
+            20s))
+            << "openbox runs";
+        environment = Environment();
+        environment.insert(QStringLiteral("TIDEPANE_TRACE"), QString::fromStdString(trace.string()));
+    }
+    void TearDown() override {
+        XvfbTest::TearDown();
+        windowManager.kill();
+        windowManager.waitForFinished(3000);
+    }
+
+    // A digest of a monitor's pixels in Xvfb's frame buffer (an XWD file of the screen).
+    std::size_t FrameDigest(const QRect& monitor) const {
+        QFile file(QString::fromStdString((home.root() / "framebuffer" / "Xvfb_screen0").string()));
+        if (!file.open(QIODevice::ReadOnly)) return 0;
+        const QByteArray data = file.readAll();
+        const auto field = [&data](int index) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData()) + index * 4;
+            return (std::size_t{bytes[0]} << 24) | (std::size_t{bytes[1]} << 16) | (std::size_t{bytes[2]} << 8) | bytes[3];
+        };
+        if (data.size() < 100) return 0;
+        const std::size_t bytesPerLine = field(12);
+        const std::size_t pixels = field(0) + field(19) * 12;  // header, then the colour map
+        std::size_t digest = 0;
+        for (int y = monitor.top(); y <= monitor.bottom(); ++y) {
+            const std::size_t start = pixels + y * bytesPerLine + monitor.left() * 4;
+            if (start + monitor.width() * 4 > static_cast<std::size_t>(data.size())) return 0;
+            digest = digest * 31 + qHash(QByteArrayView(data.constData() + start, monitor.width() * 4));
+        }
+        return digest;
+    }
+
+    // How often each monitor's pixels changed, checked every 20 ms for `period`.
+    std::pair<int, int> FrameChanges(std::chrono::milliseconds period) const {
+        std::size_t left = FrameDigest(kLeft);
+        std::size_t right = FrameDigest(kRight);
+        std::pair<int, int> changes;
+        for (auto end = std::chrono::steady_clock::now() + period; std::chrono::steady_clock::now() < end;) {
+            QThread::msleep(20);
+            const std::size_t newLeft = FrameDigest(kLeft);
+            const std::size_t newRight = FrameDigest(kRight);
+            changes.first += newLeft != left;
+            changes.second += newRight != right;
+            left = newLeft;
+            right = newRight;
+        }
+        return changes;
+    }
+
+    // Starts the wallpaper and waits until both monitors show the motif below `spared`.
+    void StartWallpaper(const QRect& spared = QRect()) {
+        Launch(saver, {QStringLiteral("--wallpaper")}, environment);
+        const QImage half = SampleMotifAt(kLeft.size());
+        const QRect lower(0, spared.isNull() ? 0 : spared.bottom() + 1, 400, 0);
+        const QRect compared(lower.x(), lower.y(), 400, 600 - lower.y());
+        QImage shot;
+        const auto shows = [&] {
+            shot = session->Screenshot();
+            return !shot.isNull() &&
+                   MeanDifference(shot.copy(compared), half.copy(compared)) < 20.0 &&
+                   MeanDifference(shot.copy(compared.translated(400, 0)), half.copy(compared)) < 20.0;
+        };
+        const bool shown = testing::WaitFor(shows, 40s);
+        Keep(shot, QStringLiteral("wallpaper"));
+        ASSERT_TRUE(shown) << "the motif on both monitors; " << saver.readAllStandardError().toStdString();
+    }
+
+    std::string TraceText() const {
+        std::stringstream text;
+        text << std::ifstream(trace).rdbuf();
+        return text.str();
+    }
+
+    static constexpr QRect kLeft{0, 0, 400, 600};
+    static constexpr QRect kRight{400, 0, 400, 600};
+    QProcess windowManager;
+    QProcessEnvironment environment;
+    fs::path trace = home.root() / "trace.txt";
+};
+
+TEST_F(WallpaperTest, DesktopWindowOnEveryMonitorBelowOtherWindowsUntouchedByInput) {
+    // A window that was there first stays in front of the wallpaper.
+    const std::uint32_t window = session->CreateWindow(200, 150);
+    ASSERT_EQ(session->Run(QStringLiteral("xdotool"), {"windowmove", QString::number(window), "20", "20"}), 0);
+    StartWallpaper(QRect(0, 0, 400, 250));
+    const QImage shot = session->Screenshot();
+    const auto geometry = session->Capture(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::number(window)});
+    int x = -1, y = -1;
+    for (const QString& line : geometry.output.split('\n')) {
+        if (line.startsWith(QStringLiteral("X="))) x = line.mid(2).toInt();
+        if (line.startsWith(QStringLiteral("Y="))) y = line.mid(2).toInt();
+    }
+    ASSERT_GE(x, 0) << geometry.output.toStdString();
+    EXPECT_EQ(shot.pixel(x + 100, y + 75), qRgb(0, 0, 0)) << "the other window is in front";
+
+    // Two windows of the desktop type, one per monitor, left out of task bars and pagers.
+    const auto found = session->Capture(QStringLiteral("xdotool"), {"search", "--name", QString::fromLatin1(kDisplayWindowTitle)});
+    const QStringList ids = found.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 2) << found.output.toStdString();
+    for (const QString& id : ids) {
+        const QString properties = session->Capture(QStringLiteral("xprop"), {"-id", id, "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"}).output;
+        EXPECT_TRUE(properties.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")) &&
+                    properties.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")) &&
+                    properties.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER")))
+            << properties.toStdString();
+    }
+
+    // Keys and clicks on the desktop do not end it; a second start changes nothing.
+    EXPECT_EQ(session->Run(QStringLiteral("xdotool"), {"mousemove", "600", "400", "click", "1", "key", "space"}), 0);
+    Launch(second, {QStringLiteral("--wallpaper")}, environment);
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("runs already"));
+    const auto [left, right] = FrameChanges(1500ms);
+    EXPECT_GT(left, 5) << "the left monitor animates";
+    EXPECT_GT(right, 5) << "the right monitor animates";
+
+    saver.terminate();
+    ASSERT_TRUE(saver.waitForFinished(5000)) << "SIGTERM ends the wallpaper";
+    EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit) << saver.readAllStandardError().toStdString();
+    EXPECT_EQ(saver.exitCode(), 0);
+}
+
+TEST_F(WallpaperTest, AMonitorHiddenByAFullScreenWindowOrBlankingDrawsNoFrames) {
+    StartWallpaper();
+    const std::uint32_t window = session->CreateWindow(200, 150);
+    ASSERT_EQ(session->Run(QStringLiteral("xdotool"), {"windowmove", "--sync", QString::number(window), "50", "50"}), 0);
+    session->SetFullScreen(window, true);
+    ASSERT_TRUE(testing::WaitFor([&] { return TraceText().find("Wallpaper paused on the monitor at 0, 0") != std::string::npos; }, 10s))
+        << TraceText();
+    const auto [left, right] = FrameChanges(1500ms);
+    EXPECT_EQ(left, 0) << "the full-screen window stands still";
+    EXPECT_GT(right, 5) << "the other monitor goes on";
+
+    // Back in view, the frames resume where they stopped: none were drawn meanwhile.
+    session->DestroyWindow(window);
+    ASSERT_TRUE(testing::WaitFor([&] { return TraceText().find("Wallpaper resumed on the monitor at 0, 0") != std::string::npos; }, 10s))
+        << TraceText();
+    const std::string text = TraceText();
+    const auto frames = [&text](const std::string& what) {
+        const auto at = text.find(what + " on the monitor at 0, 0; frames presented: ");
+        return at == std::string::npos ? -1 : std::stoll(text.substr(text.find("presented: ", at) + 11));
+    };
+    EXPECT_GT(frames("Wallpaper paused"), 0);
+    EXPECT_EQ(frames("Wallpaper resumed"), frames("Wallpaper paused"));
+    EXPECT_GT(FrameChanges(1000ms).first, 5) << "the left monitor animates again";
+
+    // The server's screen saver blanks both monitors; they stop until it ends.
+    ASSERT_EQ(session->Run(QStringLiteral("xset"), {"s", "activate"}), 0);
+    EXPECT_TRUE(testing::WaitFor([&] { return TraceText().find("Wallpaper paused on the monitor at 400, 0") != std::string::npos; }, 10s))
+        << TraceText();
+    ASSERT_EQ(session->Run(QStringLiteral("xset"), {"s", "reset"}), 0);
+    EXPECT_TRUE(testing::WaitFor([&] { return TraceText().find("Wallpaper resumed on the monitor at 400, 0") != std::string::npos; }, 10s))
+        << TraceText();
 }
 
 }  // namespace

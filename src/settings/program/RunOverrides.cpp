@@ -12,7 +12,7 @@ void RunOverrides::ApplyTo(clsSettingsProg& prog) const {
         if (*slideShow && prog.m_RestartSec <= 0) prog.m_RestartSec = kDefaultSecondsPerMotif;
     }
     if (secondsPerMotif) prog.m_RestartSec = static_cast<std::int16_t>(*secondsPerMotif);
-    if (musicOff) prog.m_BackgroundSound.clear();
+    if (music == false) prog.m_BackgroundSound.clear();
 }
 
 }  // namespace tidepane

@@ -20,7 +20,7 @@ inline constexpr ParameterRange kSecondsPerMotifRange{1, 999};
 struct RunOverrides {
     std::optional<bool> slideShow;
     std::optional<int> secondsPerMotif;  // within kSecondsPerMotifRange
-    bool musicOff = false;               // no music, whatever is stored
+    std::optional<bool> music;           // the stored music (true) or none (false)
     std::optional<int> frameRate;        // within kFrameRateRange
     bool movableWindow = false;          // the screen saver as the movable window, whatever mode is stored
 
