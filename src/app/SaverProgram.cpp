@@ -9,6 +9,7 @@
 #include "app/Monitors.h"
 #include "app/SingleInstance.h"
 #include "app/SingleSettingsWindow.h"
+#include "app/WaylandWallpaper.h"
 #include "app/X11CoverWatch.h"
 #include "app/X11Desktop.h"
 #include "dialog/widgets/QtDialogPrompts.h"
@@ -88,7 +89,7 @@ SaverProgram::Outcome SaverProgram::Start(const XScreenSaverOptions& options) {
     // The desktop background plays music only when asked to.
     if (options.wallpaper.run && !overrides.music) overrides.music = false;
     windows_.SetRunOverrides(overrides);
-    if (options.wallpaper.run) return RunWallpaper(options.wallpaper);
+    if (options.wallpaper.run) return RunWallpaper(options.wallpaper, overrides);
     switch (options.hosting.kind) {
     case HostingRequest::Kind::Window: return RunHosted(options.hosting.windowId);
     case HostingRequest::Kind::RootWindow: return RunScreenSaver(false);
@@ -190,18 +191,36 @@ void SaverProgram::BringSettingsToFront() {
     window->activateWindow();
 }
 
-SaverProgram::Outcome SaverProgram::RunWallpaper(const WallpaperRequest& request) {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        std::cerr << "TidepaneSaver: the live wallpaper needs an X11 desktop; this session's display ("
-                  << QGuiApplication::platformName().toStdString() << ") is not one.\n";
-        return Outcome::Failed;
-    }
+SaverProgram::Outcome SaverProgram::RunWallpaper(const WallpaperRequest& request, const RunOverrides& overrides) {
     if (!wallpaperLock_->TryAcquire()) {
         std::cerr << "TidepaneSaver: a live wallpaper runs already; this start changes nothing.\n";
         Trace("A live wallpaper runs already");
         return Outcome::Ended;
     }
     Trace("Live wallpaper");
+    if (request.pauseOnBattery) {
+        battery_ = std::make_unique<BatteryWatch>([this](bool onBattery) {
+            Trace(onBattery ? "On battery" : "On mains power");
+            PauseWallpapers();
+        });
+    }
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return RunX11Wallpaper(request);
+    waylandWallpaper_ = std::make_unique<WaylandWallpaper>(animations_, overrides);
+    if (const std::string missing = waylandWallpaper_->Start(); !missing.empty()) {
+        std::cerr << "TidepaneSaver: no live wallpaper: " << missing << ".\n";
+        return Outcome::Failed;
+    }
+    PauseWallpapers();
+    return Outcome::Running;
+}
+
+SaverProgram::Outcome SaverProgram::RunX11Wallpaper(const WallpaperRequest& request) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        std::cerr << "TidepaneSaver: the live wallpaper needs an X11 desktop or a Wayland compositor; this "
+                     "session has neither (the display is "
+                  << QGuiApplication::platformName().toStdString() << ").\n";
+        return Outcome::Failed;
+    }
     const bool otherDesktop = ReportOtherDesktopWindows(request.belowDesktop);
     const XConnection connection;
     X11Desktop desktop(connection);
@@ -213,12 +232,6 @@ SaverProgram::Outcome SaverProgram::RunWallpaper(const WallpaperRequest& request
     else if (otherDesktop) toBottom = false;
 
     coverWatch_ = std::make_unique<X11CoverWatch>([this] { PauseWallpapers(); });
-    if (request.pauseOnBattery) {
-        battery_ = std::make_unique<BatteryWatch>([this](bool onBattery) {
-            Trace(onBattery ? "On battery" : "On mains power");
-            PauseWallpapers();
-        });
-    }
     const auto watchWindows = [this] {
         std::vector<std::uint32_t> ids;
         for (const MainForm* form : windows_.Forms()) ids.push_back(static_cast<std::uint32_t>(form->winId()));
@@ -253,6 +266,8 @@ bool SaverProgram::ReportOtherDesktopWindows(bool below) {
 
 void SaverProgram::PauseWallpapers() {
     const bool onBattery = battery_ && battery_->OnBattery();
+    if (waylandWallpaper_) waylandWallpaper_->SetPaused(onBattery);
+    if (!coverWatch_) return;
     for (MainForm* form : windows_.Forms()) {
         form->SetPaused(onBattery || coverWatch_->IsHidden(static_cast<std::uint32_t>(form->winId())));
     }

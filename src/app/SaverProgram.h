@@ -27,6 +27,7 @@ class SingleSettingsWindow;
 class Sound;
 class BatteryWatch;
 class UserLock;
+class WaylandWallpaper;
 class X11CoverWatch;
 class frmScrPreview;
 
@@ -53,8 +54,9 @@ public:
     Outcome StartPreview(std::int32_t parentId);
     Outcome StartConfiguration(std::int32_t ownerId);
     Outcome PasswordChange();
-    // The motif as the desktop background on every monitor (an X11 desktop).
-    Outcome RunWallpaper(const WallpaperRequest& request);
+    // The motif as the desktop background on every monitor, on an X11 desktop or a Wayland
+    // compositor, with the settings of the run.
+    Outcome RunWallpaper(const WallpaperRequest& request, const RunOverrides& overrides);
 
     // Closes every window, as when the screen saver ends.
     void CloseAll() { windows_.CloseAll(); }
@@ -79,6 +81,7 @@ private:
     // Tells once of another program's desktop window (a file manager's icons), and where the
     // wallpaper stays, and returns whether there is one.
     bool ReportOtherDesktopWindows(bool below);
+    Outcome RunX11Wallpaper(const WallpaperRequest& request);
 
     PicturesOnScreens pictures_;
     DisplayWindows::AnimationFactory animations_;
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<UserLock> wallpaperLock_;
     std::unique_ptr<X11CoverWatch> coverWatch_;
     std::unique_ptr<BatteryWatch> battery_;
+    std::unique_ptr<WaylandWallpaper> waylandWallpaper_;
     std::unique_ptr<SingleSettingsWindow> settingsWindow_;
     DisplayWindows windows_;
     std::unique_ptr<frmScrPreview> preview_;

@@ -3,7 +3,6 @@
 
 #include "app/SingleInstance.h"
 #include "settings/program/FirstRunSetup.h"
-#include "settings/store/RegFile.h"
 #include "settings/program/FirstRunSetup.h"
 #include "settings/store/RegistryFunctions.h"
 #include "settings/program/SettingsProg.h"
@@ -11,6 +10,7 @@
 #include "support/MissingTool.h"
 #include "support/TestHome.h"
 #include "AccessibilityDriver.h"
+#include "StagedInstallation.h"
 #include "XvfbSession.h"
 
 #include <QDir>
@@ -78,7 +78,7 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
             GTEST_SKIP() << "ImageMagick's import is missing";
         }
-        StageInstallation();
+        testing::StageInstallation(home);
     }
     void TearDown() override {
         for (QProcess* process : {&saver, &second}) {
@@ -89,19 +89,6 @@ protected:
         }
     }
 
-    // The machine folder as an installation leaves it: the sample motifs and the store.
-    void StageInstallation() {
-        const fs::path machine = home.machineFolder();
-        fs::copy(kThemes, machine / "Themes", fs::copy_options::recursive);
-        std::stringstream reg;
-        reg << std::ifstream(fs::path(TIDEPANE_SOURCE_DIR) / "resources" / "machine-defaults.reg").rdbuf();
-        std::string text = reg.str();
-        const std::string placeholder = "@TIDEPANE_MACHINE_FOLDER@";
-        text.replace(text.find(placeholder), placeholder.size(), machine.string());
-        const ParsedRegFile parsed = ParseRegFile(text);
-        ASSERT_TRUE(parsed.errors.empty());
-        ASSERT_TRUE(WriteRegistryTree(parsed.keys));
-    }
 
     // The program's environment: the test's home, the server and a runtime folder of the
     // test's own (the single-instance lock lives there).

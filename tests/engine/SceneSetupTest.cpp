@@ -129,9 +129,9 @@ TEST_F(SceneSetup, SettingsOfTheCommandLineReplaceTheStoredOnes) {
         int frameRate;
     } cases[] = {
         {"nothing given", {{"SortBackground", "1"}, {"RestartSec", "30"}}, {}, true, 30, "/music/song.mp3", 25},
-        {"slide show on, no seconds stored", {{"SortBackground", "0"}, {"RestartSec", ""}}, {true, {}, true, 40},
+        {"slide show on, no seconds stored", {{"SortBackground", "0"}, {"RestartSec", ""}}, {true, {}, false, 40},
          true, kDefaultSecondsPerMotif, "", 40},
-        {"slide show off", {{"SortBackground", "1"}, {"RestartSec", "30"}}, {false, 45, false, {}}, false, 45,
+        {"slide show off", {{"SortBackground", "1"}, {"RestartSec", "30"}}, {false, 45, true, {}}, false, 45,
          "/music/song.mp3", 25},
     };
     for (const auto& c : cases) {
