@@ -19,43 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/out/build}" && pwd)
 seconds=${2:-30}
 screens=${3:-1}
-saver_bin="$build/bin/TidepaneSaver"
-tool="$build/bin/tidepane"
-for f in "$saver_bin" "$tool"; do
-  [ -x "$f" ] || { echo "missing $f: build TidepaneSaver, TidepaneRender and tidepane first" >&2; exit 2; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-saver_pid=""
-cleanup() {
-  [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A fresh user and machine folder: the sample motifs and the machine-wide defaults at 30 fps.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work/run" TIDEPANE_MACHINE_DIR="$work/machine"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TIDEPANE_MACHINE_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-cp -r "$root/resources/themes" "$TIDEPANE_MACHINE_DIR/Themes"
-sed -e "s|@TIDEPANE_MACHINE_FOLDER@|$TIDEPANE_MACHINE_DIR|" -e 's|^"Framerate"=.*|"Framerate"="30"|' \
-  "$root/resources/machine-defaults.reg" > "$work/machine.reg"
-"$tool" reg import "$work/machine.reg"
-export TIDEPANE_TRACE="$work/trace.log" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XSCREENSAVER_WINDOW
-
-# Xvfb picks a free display and writes its number once it accepts clients.
-screen_options=()
-for ((n = 0; n < screens; n++)); do screen_options+=(-screen "$n" 1920x1080x24); done
-Xvfb -displayfd 5 "${screen_options[@]}" -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -d '\n' < "$work/display")"
+source "$root/bench/bench-session.sh"
 
 # Waits until the trace has n lines naming a first frame (one per window and start); prints
 # when the last window appeared and showed its first frame.
@@ -72,6 +36,7 @@ first_frame() {
 # The first start sets the home up; a key ends it.
 "$saver_bin" /s &
 saver_pid=$!
+bench_pids=("$saver_pid")
 first_frame "$screens" >/dev/null
 sleep 1
 xdotool key space
@@ -79,11 +44,11 @@ wait "$saver_pid" || true
 
 "$saver_bin" /s &
 saver_pid=$!
+bench_pids=("$saver_pid")
 first_frame $(( 2 * screens ))
 sleep 5  # the fade-in is over
 
 ticks=$(getconf CLK_TCK)
-cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
 saver_cpu0=$(cpu "$saver_pid"); xvfb_cpu0=$(cpu "$xvfb_pid")
@@ -100,7 +65,7 @@ t1=$(date +%s.%N)
 # every window (frames added up, running time the longest).
 xdotool key space
 wait "$saver_pid" || true
-saver_pid=""
+bench_pids=()
 frames_lines=$(grep -o 'Frames presented: [0-9]* in [0-9]* ms' "$TIDEPANE_TRACE" | tail -n "$screens")
 frames=$(echo "$frames_lines" | awk '{ sum += $3 } END { print sum }')
 frames_ms=$(echo "$frames_lines" | awk '$5 > max { max = $5 } END { print max }')
