@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -20,6 +21,7 @@ namespace tidepane {
 namespace {
 
 constexpr std::int32_t kPleaseWait = 69;
+constexpr std::int32_t kSamplesNotSetUp = 1150;
 
 QString FolderMessage(std::int32_t language) {
     switch (language) {
@@ -70,6 +72,11 @@ CopyProfileWindow MakeCopyProfileWindow() {
             wait.exec();
         },
         [window] { window->reset(); },
+        [window](const std::string& reason) {
+            QMessageBox::warning(window->get(), QStringLiteral("korvani® tidepane"),
+                                 TextIn(UserLanguage(), kSamplesNotSetUp) + QStringLiteral("\n\n") +
+                                     QString::fromStdString(reason));
+        },
     };
 }
 

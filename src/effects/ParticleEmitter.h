@@ -32,7 +32,7 @@ template <typename Particle>
 std::vector<ParticleEmitter<Particle>> MakeEmitters(const AreaSlices& slices, std::size_t capacity) {
     std::vector<ParticleEmitter<Particle>> emitters;
     for (const auto& [area, list] : slices) {
-        if (area < 1 || area > AreaCount || list.GetSlices().empty()) continue;
+        if (area < 1 || area > kAreaCount || list.GetSlices().empty()) continue;
         ParticleEmitter<Particle>& emitter = emitters.emplace_back();
         emitter.Area = area;
         emitter.Slices = list.GetSlices();

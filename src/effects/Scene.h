@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "effects/Geometry.h"
+#include "settings/motif/AreaEffects.h"
 #include "settings/motif/BubbleSetting.h"
 #include "settings/motif/DeleteSetting.h"
 #include "settings/motif/RippleSetting.h"
@@ -20,22 +21,8 @@
 
 namespace tidepane {
 
-// The effect names as every store and table holds them.
-namespace AreaEffect {
-inline constexpr std::string_view Ripple = "Ripple";
-inline constexpr std::string_view Snow = "Snow";
-inline constexpr std::string_view Bubble = "Bubble";
-inline constexpr std::string_view Smoke = "Smoke";
-inline constexpr std::string_view Delete = "Delete";
-inline constexpr std::string_view MarkRipple = "MarkRipple";
-inline constexpr std::string_view MarkSnow = "MarkSnow";
-inline constexpr std::string_view MarkBubble = "MarkBubble";
-inline constexpr std::string_view MarkSmoke = "MarkSmoke";
-}  // namespace AreaEffect
-
-// A motif has 15 areas; the per-area tables have 16 entries, entry i for area i + 1.
-inline constexpr int AreaCount = 15;
-inline constexpr int AreaTableSize = 16;
+// The per-area tables have an entry more than a motif has areas: entry i for area i + 1.
+inline constexpr int AreaTableSize = kAreaCount + 1;
 
 template <typename T>
 using AreaTable = std::array<T, AreaTableSize>;

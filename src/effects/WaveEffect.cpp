@@ -73,7 +73,7 @@ void WaveEffect::frame(PixelArray& combine) {
 }
 
 bool WaveEffect::HasWaveArea() const {
-    for (int index = 0; index < AreaCount; ++index) {
+    for (int index = 0; index < kAreaCount; ++index) {
         if (IsRipple(*scene_, index)) return true;
     }
     return false;
@@ -106,7 +106,7 @@ void WaveEffect::ComputeWaves() {
 }
 
 bool WaveEffect::WritesSlicesOf(int index) const {
-    if (scene_ == nullptr || index < 0 || index >= AreaCount || !IsRipple(*scene_, index)) return false;
+    if (scene_ == nullptr || index < 0 || index >= kAreaCount || !IsRipple(*scene_, index)) return false;
     return scene_->StdWaveForAll || scene_->AreaBoxes.contains(index + 1);
 }
 
@@ -114,7 +114,7 @@ void WaveEffect::CopyRows(PixelArray& combine) const {
     if (scene_ == nullptr) return;
     const Scene& scene = *scene_;
     const bool shared = scene.StdWaveForAll;
-    for (int index = 0; index < AreaCount; ++index) {
+    for (int index = 0; index < kAreaCount; ++index) {
         if (!WritesSlicesOf(index)) continue;
         const int offset = (shared ? scene.WaveAreasTop : scene.AreaBoxes.at(index + 1).Y) - scene.AreasTop;
         const int column = shared ? 0 : index;

@@ -23,7 +23,7 @@ void ClearEntry(Scene& s, std::size_t i) {
 void FillAreaParameters(Scene& scene, const clsSettingsMotive& motive) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(AreaTableSize); ++i) ClearEntry(scene, i);
 
-    for (int path = 1; path <= kPathCount; ++path) {
+    for (int path = 1; path <= kAreaCount; ++path) {
         const auto i = static_cast<std::size_t>(path - 1);
         const std::string& effect = motive.m_PathPoints[i].Effect;
         scene.AreaEffects[i] = effect;

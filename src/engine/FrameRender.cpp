@@ -60,7 +60,7 @@ void Engine::RenderFrame() {
         }
     }
     const auto& effects = scene_.AreaEffects;
-    if (std::find(effects.begin(), effects.begin() + AreaCount, AreaEffect::Ripple) != effects.begin() + AreaCount) {
+    if (std::find(effects.begin(), effects.begin() + kAreaCount, AreaEffect::Ripple) != effects.begin() + kAreaCount) {
         wave_.frame(combine_);
     }
     PaintMarks();
@@ -121,7 +121,7 @@ PixelRect Engine::TextReach(int k) const {
 
 bool Engine::DrawsAnywhere() const {
     if (snowActive_ || !slices_.BubbleSlices.empty() || !slices_.SmokeSlices.empty()) return true;
-    for (int area = 1; area <= AreaCount; ++area) {
+    for (int area = 1; area <= kAreaCount; ++area) {
         if (scene_.EffectOf(area).starts_with("Mark")) return true;
     }
     return false;
@@ -131,14 +131,14 @@ bool Engine::DrawsAnywhere() const {
 // snow, every snow span) turn blue. A marked snow area ends the pass, so wave areas with a
 // higher number stay undrawn in that frame.
 void Engine::PaintMarks() {
-    int lastArea = AreaCount;
-    for (int area = 1; area <= AreaCount; ++area) {
+    int lastArea = kAreaCount;
+    for (int area = 1; area <= kAreaCount; ++area) {
         if (scene_.EffectOf(area) == AreaEffect::MarkSnow) {
             lastArea = area;
             break;
         }
     }
-    for (int area = lastArea + 1; area <= AreaCount; ++area) {
+    for (int area = lastArea + 1; area <= kAreaCount; ++area) {
         if (scene_.EffectOf(area) != AreaEffect::Ripple) continue;
         ForEachSliceOf(slices_.WaveSlices, area, scene_,
                        [this](int x, int y, int length) { CopySegment(background_, combine_, x, y, length); });

@@ -33,7 +33,7 @@ void Engine::SceneBuild() {
     PixelArray deleteMatrix;
     PixelArray areaMask(std::max(scene_.AreasWidth(), 0), std::max(scene_.AreasHeight(), 0));
 
-    for (int area = 1; area <= AreaCount; ++area) {
+    for (int area = 1; area <= kAreaCount; ++area) {
         const auto found = scene_.AreaBoxPoints.find(area);
         if (found == scene_.AreaBoxPoints.end()) continue;
         const PathPoints& boxPoints = found->second;

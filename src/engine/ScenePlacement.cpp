@@ -46,7 +46,7 @@ struct Box {
 template <typename Matches>
 bool BoundingBox(const Scene& scene, Matches matches, Box& box) {
     bool started = false;
-    const int areas = std::min(AreaCount, static_cast<int>(scene.AreaPoints.size()));
+    const int areas = std::min(kAreaCount, static_cast<int>(scene.AreaPoints.size()));
     for (int area = 1; area <= areas; ++area) {
         const PathPoints& points = scene.AreaPoints[static_cast<std::size_t>(area - 1)];
         if (points.size() < 2 || !matches(area)) continue;
@@ -110,7 +110,7 @@ void ComputeAreaBoxes(Scene& scene) {
         scene.AreasBottom = std::clamp(box.Bottom, 0, scene.CanvasHeight);
     }
     scene.AreaBoxes.clear();
-    const int areas = std::min(AreaCount, static_cast<int>(scene.AreaPoints.size()));
+    const int areas = std::min(kAreaCount, static_cast<int>(scene.AreaPoints.size()));
     for (int area = 1; area <= areas; ++area) {
         const PathPoints& points = scene.AreaPoints[static_cast<std::size_t>(area - 1)];
         if (points.size() > 1) scene.AreaBoxes[area] = BoxOf(points);
@@ -119,7 +119,7 @@ void ComputeAreaBoxes(Scene& scene) {
 
 void MapAreaBoxPoints(Scene& scene, const clsSettingsMotive& motive) {
     scene.AreaBoxPoints.clear();
-    for (int area = 1; area <= AreaCount; ++area) {
+    for (int area = 1; area <= kAreaCount; ++area) {
         scene.AreaBoxPoints[area] = PathPointsOf(motive.m_PathPoints[static_cast<std::size_t>(area - 1)], scene,
                                                  scene.AreasLeft, scene.AreasTop);
     }

@@ -10,14 +10,10 @@
 #include "engine/SlideShow.h"
 #include "base/FileFunctions.h"
 #include "settings/motif/MotifLoading.h"
+#include "settings/program/ProgramSettingsTable.h"
 #include "base/Trace.h"
 
 namespace tidepane {
-
-namespace {
-// The sizes the background page offers for a proportional picture.
-constexpr ParameterRange SizeBackgroundRange{50, 100};
-}  // namespace
 
 void Engine::SetGlobalSettings(ViewMode viewMode, clsSettingsProg* prog, clsSettingsMotive* motive,
                                clssettingsMotiveText* texts) {
@@ -70,7 +66,7 @@ void Engine::TakeMotifValues() {
     values_.ShowFPS = prog_->m_ShowFPS;
     values_.BackgroundImage = prog_->m_BackgroundImage;
     values_.MaximizeBackground = prog_->m_MaximizeBackground;
-    values_.SizeBackground = SizeBackgroundRange.Clamp(prog_->m_SizeBackground);
+    values_.SizeBackground = OfferedRange("SizeBackground").Clamp(prog_->m_SizeBackground);
     values_.RestartSec = std::max<int>(prog_->m_RestartSec, 0);
     values_.BackgroundSound = prog_->m_BackgroundSound;
     values_.LoopSound = prog_->m_LoopSound;

@@ -13,6 +13,7 @@
 #include "platform/QtHttp.h"
 #include "support/TestHome.h"
 #include "FakeAnimation.h"
+#include "support/BoundSlider.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,6 +22,8 @@
 
 namespace tidepane {
 namespace {
+
+using testing::ToolboxSliderOf;
 
 template <typename AnimationKind>
 class LivePreviewTest : public ::testing::Test {
@@ -107,7 +110,7 @@ TEST_F(LivePreviewEngineTest, TheToolboxChangesTheRunningSceneAndEachPreviewStar
     display.Form()->AnimationTimer_Timer();
     Engine& engine = *animation.RunningEngine();
     const int firstMotif = engine.MotifCounter();
-    preview.Toolbox()->BubbleSlider(0).SetValue(200);
+    ToolboxSliderOf(*preview.Toolbox(), &clsBubbleSetting::BubbleCount).SetValue(200);
     EXPECT_EQ(engine.scene().Bubbles[0].BubbleCount, 200);
     preview.Toolbox()->OKButton().click();
     EXPECT_TRUE(SettingsWindowBack());
@@ -136,11 +139,11 @@ TEST_F(LivePreviewEngineTest, TheToolboxReadsTheWindowsPagesAndOkGivesItsValuesB
     display.Form()->AnimationTimer_Timer();
     frmToolbox& toolbox = *preview.Toolbox();
     EXPECT_TRUE(toolbox.AreaSelector(frmToolbox::TabBubbles).IsOffered()) << "the page's group box is off";
-    EXPECT_EQ(toolbox.SnowSlider(0).Value(), 3000);
+    EXPECT_EQ(ToolboxSliderOf(toolbox, &SnowSetting::Count).Value(), 3000);
     EXPECT_EQ(toolbox.FramerateSlider().Value(), 30);
     toolbox.AreaSelector(frmToolbox::TabBubbles).Selector().setValue(1);  // path 3
-    toolbox.BubbleSlider(0).SetValue(222);
-    toolbox.SnowSlider(0).SetValue(4000);
+    ToolboxSliderOf(toolbox, &clsBubbleSetting::BubbleCount).SetValue(222);
+    ToolboxSliderOf(toolbox, &SnowSetting::Count).SetValue(4000);
     toolbox.FramerateSlider().SetValue(40);
     EXPECT_EQ(form->SnowValues().Count, 3000) << "the pages change only on OK";
 

@@ -43,7 +43,7 @@ TEST(AreaParameters, OwnSettingsOrTheStandardOnes) {
     EXPECT_FALSE(scene.Barriers[3].HideSnow);
 }
 
-// A motif without a valid stored frame rate runs at the editor's design value.
+// A motif without a valid stored frame rate runs at the editor's default value.
 TEST(AreaParameters, OutOfRangeValuesAreClampedBeforeTheSceneIsBuilt) {
     struct Case {
         std::int16_t framerate;

@@ -24,11 +24,11 @@ public:
     EffectScene(int width, int height) {
         scene.CanvasWidth = width;
         scene.CanvasHeight = height;
-        scene.AreaPoints.assign(AreaCount, {});
-        scene.Snow = DesignValues(kSnowParameters);
-        scene.Waves.fill(DesignValues(kRippleParameters));
-        scene.Bubbles.fill(DesignValues(kBubbleParameters));
-        scene.Puffs.fill(DesignValues(kSmokeParameters));
+        scene.AreaPoints.assign(kAreaCount, {});
+        scene.Snow = DefaultValues(kSnowParameters);
+        scene.Waves.fill(DefaultValues(kRippleParameters));
+        scene.Bubbles.fill(DefaultValues(kBubbleParameters));
+        scene.Puffs.fill(DefaultValues(kSmokeParameters));
     }
 
     static PathPoints Rectangle(int left, int top, int right, int bottom) {
@@ -48,7 +48,7 @@ public:
         s.AreaBoxPoints.clear();
         bool anyArea = false;
         bool anyWave = false;
-        for (int area = 1; area <= AreaCount; ++area) {
+        for (int area = 1; area <= kAreaCount; ++area) {
             const PathPoints& points = s.AreaPoints[static_cast<std::size_t>(area - 1)];
             if (points.size() < 2) continue;
             const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
@@ -70,7 +70,7 @@ public:
         barriers.Setup(s.CanvasWidth, s.CanvasHeight);
         snowAreas.Resize(s.CanvasWidth, s.CanvasHeight);
         PixelArray scratch;
-        for (int area = 1; area <= AreaCount; ++area) {
+        for (int area = 1; area <= kAreaCount; ++area) {
             const PathPoints& points = s.AreaPoints[static_cast<std::size_t>(area - 1)];
             PathPoints boxPoints = points;
             for (cPathPoint& p : boxPoints) {

@@ -61,7 +61,7 @@ protected:
     }
 
     bool HasOwnSettings() const override {
-        for (int n = 0; n < kPathCount; ++n) {
+        for (int n = 0; n < kAreaCount; ++n) {
             if (host_.paths.Path(n).Tag == Effect() && host_.motive.m_PathesSettings.contains(AreaKey(n + 1))) return true;
         }
         return false;

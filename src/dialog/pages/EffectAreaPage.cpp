@@ -118,7 +118,7 @@ void EffectAreaPage::GroupBoxClicked(bool on) {
 }
 
 void EffectAreaPage::RemoveOwnSettings() {
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         if (host_.paths.Path(n).Tag == kind_.effect) host_.motive.m_PathesSettings.erase(AreaKey(n + 1));
     }
 }

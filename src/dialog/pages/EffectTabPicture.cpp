@@ -78,7 +78,7 @@ void EffectTabPicture::paintEvent(QPaintEvent*) {
     const double zoom = paths_.Zoom();
     painter.setClipRect(frame);
     painter.setPen(QPen(kAreaBlue, 1));
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         const PathHandles& path = paths_.Path(n);
         if (path.Tag != effect_ || path.Count() < 2) continue;
         QPolygonF outline;

@@ -3,7 +3,7 @@
 // a slider built from its row (caption, end labels, tooltip) over a given range, a check box
 // and a scroll bar. Each shows its member when its tab shows a record, reports its value when
 // the tab writes one, and runs changed after every change of its value. The effect pages use
-// the page's range and start at the design value; the toolbox uses its own range.
+// the page's range and start at the default value; the toolbox uses its own range.
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -43,7 +43,7 @@ void BindBar(QAbstractSlider& bar, BoundControls<Record>& controls, const Settin
     QObject::connect(&bar, &QAbstractSlider::valueChanged, &bar, changed);
 }
 
-// The effect pages' controls: the page's range, the design value at first, changed without
+// The effect pages' controls: the page's range, the default value at first, changed without
 // the value.
 
 template <typename Record>
@@ -51,7 +51,7 @@ ToolboxSlider* AddPageSlider(QBoxLayout& layout, BoundControls<Record>& controls
                              const std::function<void()>& changed) {
     ToolboxSlider* slider = AddBoundSlider(layout, controls, row, row.page, [changed](int) { changed(); });
     const QSignalBlocker quiet(slider->Slider());
-    slider->Slider().SetValue(row.design);
+    slider->Slider().SetValue(row.defaultValue);
     return slider;
 }
 
@@ -60,7 +60,7 @@ void BindPageBox(QCheckBox& box, BoundControls<Record>& controls, const SettingF
                  const std::function<void()>& changed) {
     BindBox(box, controls, row, [changed](int) { changed(); });
     const QSignalBlocker quiet(box);
-    box.setChecked(row.design != 0);
+    box.setChecked(row.defaultValue != 0);
 }
 
 template <typename Record>
@@ -68,7 +68,7 @@ void BindPageBar(QAbstractSlider& bar, BoundControls<Record>& controls, const Se
                  const std::function<void()>& changed) {
     BindBar(bar, controls, row, row.page, [changed](int) { changed(); });
     const QSignalBlocker quiet(bar);
-    bar.setValue(row.design);
+    bar.setValue(row.defaultValue);
 }
 
 }  // namespace tidepane

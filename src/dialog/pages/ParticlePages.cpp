@@ -17,11 +17,6 @@ const EffectPageKind kMysticKind{.effect = AreaEffect::Smoke, .frameCaption = 22
 }  // namespace
 
 template <typename Record>
-XPSlider& ParticlePage<Record>::Slider(int index) {
-    return sliders_[static_cast<std::size_t>(index)]->Slider();
-}
-
-template <typename Record>
 template <std::size_t N>
 void ParticlePage<Record>::AddControls(const std::array<SettingField<Record>, N>& rows,
                                        std::initializer_list<std::int16_t Record::*> sliders, bool Record::*gravity) {

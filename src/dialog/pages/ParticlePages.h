@@ -23,8 +23,6 @@ class ParticlePage : public AreaRecordPage<Record> {
 public:
     using AreaRecordPage<Record>::AreaRecordPage;
 
-    // In the order of the page.
-    XPSlider& Slider(int index);
     QCheckBox& AccelerationBox() { return acceleration_; }
 
     void ChangeLanguage() override;

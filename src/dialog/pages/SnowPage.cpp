@@ -19,7 +19,6 @@ SnowPage::SnowPage(const EffectPageHost& host, QWidget* parent) : EffectAreaPage
     }
 }
 
-XPSlider& SnowPage::Slider(int index) { return sliders_[static_cast<std::size_t>(index)]->Slider(); }
 
 void SnowPage::SetValues(const SnowSetting& snow) {
     {

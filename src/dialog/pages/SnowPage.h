@@ -29,8 +29,6 @@ public:
     void ChangeLanguage() override;
     void AddTooltips(clsToolTip& tooltips) override;
 
-    // Count, speed, turbulence, direction, depth, transparency.
-    XPSlider& Slider(int index);
 
 protected:
     void ShowValues() override {}

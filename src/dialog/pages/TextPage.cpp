@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "base/NumberConventions.h"
 #include "base/UserDecimal.h"
@@ -84,9 +85,10 @@ TextPage::TextPage(const TextPageHost& host, QWidget* parent) : QWidget(parent),
         sliders_.push_back(AddPageSlider(*transparency, controls_, Row(member), store));
     }
     auto* general = new QVBoxLayout(&generalFrame_);
-    for (auto [member, label] : {std::pair{&clsTextSetting::StartDelay, &LabelDelay},
-                                 std::pair{&clsTextSetting::Duration, &LabelDuration}}) {
+    for (auto [member, label, slider] : {std::tuple{&clsTextSetting::StartDelay, &LabelDelay, &delaySlider_},
+                                         std::tuple{&clsTextSetting::Duration, &LabelDuration, &durationSlider_}}) {
         sliders_.push_back(AddPageSlider(*general, controls_, Row(member), store));
+        *slider = &sliders_.back()->Slider();
         general->addWidget(label);
         label->setAlignment(Qt::AlignRight);
         connect(&sliders_.back()->Slider(), &XPSlider::Change, this, &TextPage::UpdateSecondsLabels);
@@ -135,7 +137,6 @@ TextPage::TextPage(const TextPageHost& host, QWidget* parent) : QWidget(parent),
     ApplyHeights();
 }
 
-XPSlider& TextPage::Slider(int index) { return sliders_[static_cast<std::size_t>(index)]->Slider(); }
 
 clsTextline& TextPage::Line(int line) { return line == 0 ? host_.texts.m_Textline1 : host_.texts.m_Textline2; }
 
@@ -259,8 +260,8 @@ void TextPage::RestartSecChanged() { UpdateSecondsLabels(); }
 
 void TextPage::UpdateSecondsLabels() {
     const int seconds = host_.restartSec ? host_.restartSec() : 0;
-    LabelDelay.setText(SecondsLabel(Slider(2).Value(), seconds));
-    LabelDuration.setText(SecondsLabel(Slider(3).Value(), seconds));
+    LabelDelay.setText(SecondsLabel(delaySlider_->Value(), seconds));
+    LabelDuration.setText(SecondsLabel(durationSlider_->Value(), seconds));
 }
 
 void TextPage::ShowDocument(const MotifDocument& document) {

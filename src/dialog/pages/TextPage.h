@@ -79,8 +79,6 @@ public:
     QRadioButton& LineOption(int line) { return OptTextzeile[static_cast<std::size_t>(line)]; }
     QPushButton& FontButton() { return CmdFont; }
     QCheckBox& SmoothingBox() { return ChkTextAA; }
-    // Start transparency, end transparency, delay, duration.
-    XPSlider& Slider(int index);
     QLabel& DelayLabel() { return LabelDelay; }
     QLabel& DurationLabel() { return LabelDuration; }
     TextPositionPicture& Positions() { return positions_; }
@@ -120,6 +118,8 @@ private:
     QGroupBox positionFrame_;
     QGroupBox generalFrame_;
     std::vector<ToolboxSlider*> sliders_;
+    XPSlider* delaySlider_ = nullptr;     // of sliders_: the delay and the duration, whose labels
+    XPSlider* durationSlider_ = nullptr;  // show them in seconds
     QLabel LabelDelay;
     QLabel LabelDuration;
     TextPositionPicture positions_;

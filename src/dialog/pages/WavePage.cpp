@@ -46,7 +46,6 @@ void WavePage::FollowPreviewTimer(QTimer& timer) {
     connect(&timer, &QTimer::timeout, &picPreview, &WavePreview::Tick);
 }
 
-XPSlider& WavePage::Slider(int index) { return sliders_[static_cast<std::size_t>(index)]->Slider(); }
 
 void WavePage::Changed() {
     picPreview.SetWave(Values());
@@ -69,12 +68,12 @@ void WavePage::ChangeLanguage() {
 void WavePage::AddTooltips(clsToolTip& tooltips) {
     EffectAreaPage::AddTooltips(tooltips);
     for (ToolboxSlider* slider : sliders_) slider->AddTooltips(tooltips);
-    const QString direction = JoinedTexts({kDirection.texts.tooltip[0], kDirection.texts.tooltip[1]});
+    const QString direction = TooltipText(kDirection.texts);
     tooltips.Add(directionCaption_, direction);
     tooltips.Add(HScrollWave, direction);
     HScrollWave.setAccessibleName(CaptionOf(directionCaption_));
     tooltips.Add(picPreview, {98});
-    const QString smoothing = JoinedTexts({kSmoothing.texts.tooltip[0], kSmoothing.texts.tooltip[1]});
+    const QString smoothing = TooltipText(kSmoothing.texts);
     tooltips.Add(picAdjust, smoothing);
     picAdjust.setAccessibleName(CaptionOf(smoothingLabel_));
 }

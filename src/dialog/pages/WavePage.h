@@ -31,8 +31,6 @@ public:
     void ChangeLanguage() override;
     void AddTooltips(clsToolTip& tooltips) override;
 
-    // Count, frequency, amplitude, phase.
-    XPSlider& Slider(int index);
     QScrollBar& DirectionBar() { return HScrollWave; }
     WaveSmoothingBar& SmoothingBar() { return picAdjust; }
     WavePreview& Preview() { return picPreview; }

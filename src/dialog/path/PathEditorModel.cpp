@@ -41,7 +41,7 @@ bool PathEditorModel::HandlesShown(int index) const { return !pointsHidden_ && S
 bool PathEditorModel::AreaShown(int index) const { return ShownByFilter(Path(index), filterTab_); }
 
 void PathEditorModel::LoadFromRecords() {
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         PathHandles& path = MutablePath(n);
         const cPathpoints& record = Record(n);
         LoadPathFromString(path, record.PathPointString());
@@ -53,9 +53,9 @@ void PathEditorModel::LoadFromRecords() {
     pressedPath_ = -1;
 }
 
-std::array<std::string, kPathCount> PathEditorModel::PointStringsForWriters() const {
-    std::array<std::string, kPathCount> strings;
-    for (int n = 0; n < kPathCount; ++n) {
+std::array<std::string, kAreaCount> PathEditorModel::PointStringsForWriters() const {
+    std::array<std::string, kAreaCount> strings;
+    for (int n = 0; n < kAreaCount; ++n) {
         if (Path(n).InUse()) strings[static_cast<std::size_t>(n)] = PointStringOfHandles(Path(n), Zoom());
     }
     return strings;
@@ -164,7 +164,7 @@ bool PathEditorModel::DeleteCurrentPath() {
 
 void PathEditorModel::ResetAllPaths() {
     AsStep([&] {
-        for (int n = 0; n < kPathCount; ++n) {
+        for (int n = 0; n < kAreaCount; ++n) {
             ClearPath(MutablePath(n));
             Record(n).SetPathPointString("");
             Record(n).Effect.clear();
@@ -247,8 +247,8 @@ PathsState PathEditorModel::State(std::vector<int> indices) const {
 }
 
 PathsState PathEditorModel::State() const {
-    std::vector<int> all(kPathCount);
-    for (int n = 0; n < kPathCount; ++n) all[static_cast<std::size_t>(n)] = n;
+    std::vector<int> all(kAreaCount);
+    for (int n = 0; n < kAreaCount; ++n) all[static_cast<std::size_t>(n)] = n;
     return State(std::move(all));
 }
 

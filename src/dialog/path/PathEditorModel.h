@@ -42,7 +42,7 @@ public:
     // The selected path, 0-based; -1 means none. Specified as CurrentPath.
     int CurrentPath() const { return currentPath_; }
     void SetCurrentPath(int index);
-    bool HasCurrentPath() const { return currentPath_ >= 0 && currentPath_ < kPathCount; }
+    bool HasCurrentPath() const { return currentPath_ >= 0 && currentPath_ < kAreaCount; }
     // The point last pressed (specified as PressedPoint) and the path it belongs to.
     int PressedPoint() const { return pressedPoint_; }
     int PressedPath() const { return pressedPath_; }
@@ -63,7 +63,7 @@ public:
     // nothing to undo or redo afterwards.
     void LoadFromRecords();
     // The zoom-1 point strings the writers store: "" for a path of one point.
-    std::array<std::string, kPathCount> PointStringsForWriters() const;
+    std::array<std::string, kAreaCount> PointStringsForWriters() const;
 
     // IsInShape with this editor's paths and zoom.
     int IsInShape(double x, double y, std::string_view effect, bool zoom1) const;

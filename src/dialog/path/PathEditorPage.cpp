@@ -264,7 +264,7 @@ void PathEditorPage::ShowDocument(const MotifDocument&) { LoadFromRecords(); }
 
 void PathEditorPage::StoreDocument(MotifDocument& document) const {
     document.PointStrings = model_.PointStringsForWriters();
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         document.Motive.m_PathPoints[static_cast<std::size_t>(n)].Effect = model_.Path(n).Tag;
     }
 }

@@ -81,7 +81,7 @@ PathViewTransform PathEditorView::Transform() const { return PathViewTransform(w
 bool PathEditorView::HandleAt(WidgetPoint point, int& path, int& index) const {
     const PathViewTransform transform = Transform();
     if (!transform.InFrame(point)) return false;
-    for (int n = kPathCount - 1; n >= 0; --n) {
+    for (int n = kAreaCount - 1; n >= 0; --n) {
         if (!model_.HandlesShown(n)) continue;
         const PathHandles& handles = model_.Path(n);
         for (int k = handles.Count() - 1; k >= 0; --k) {
@@ -141,7 +141,7 @@ void PathEditorView::PaintBackgroundPicture(QPainter& painter, const PathViewTra
 // handles; handles blue for the current path, button face for the others, black-framed.
 void PathEditorView::PaintPaths(QPainter& painter, const PathViewTransform& transform) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         const PathHandles& path = model_.Path(n);
         if (!model_.AreaShown(n) || path.Count() < 2) continue;
         QPolygonF outline;
@@ -153,7 +153,7 @@ void PathEditorView::PaintPaths(QPainter& painter, const PathViewTransform& tran
         painter.setBrush(QBrush(n == model_.CurrentPath() ? kCurrentPathColour : QColor(Qt::white), Qt::FDiagPattern));
         painter.drawPolygon(outline, Qt::WindingFill);
     }
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         if (!model_.HandlesShown(n)) continue;
         const QColor back = n == model_.CurrentPath() ? kCurrentPathColour : palette().color(QPalette::Button);
         const PathHandles& path = model_.Path(n);

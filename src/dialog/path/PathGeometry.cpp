@@ -23,7 +23,7 @@ bool MatchesEffect(const Path& path, std::string_view effect) {
 
 template <typename Paths>
 int VisIndexIn(const Paths& paths, int absoluteIndex, std::string_view effect) {
-    const int last = std::min(absoluteIndex, kPathCount - 1);
+    const int last = std::min(absoluteIndex, kAreaCount - 1);
     int count = 0;
     for (int n = 0; n <= last; ++n) {
         if (MatchesEffect(paths[static_cast<std::size_t>(n)], effect)) ++count;
@@ -34,7 +34,7 @@ int VisIndexIn(const Paths& paths, int absoluteIndex, std::string_view effect) {
 template <typename Paths>
 int AbsoluteIndexIn(const Paths& paths, int visibleIndex, std::string_view effect) {
     int position = -1;
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         if (MatchesEffect(paths[static_cast<std::size_t>(n)], effect) && ++position == visibleIndex) return n;
     }
     return -1;
@@ -60,7 +60,7 @@ bool ShownByFilter(const PathHandles& path, int filterTab) {
 
 int IsInShape(const PathSet& paths, double x, double y, std::string_view effect, bool zoom1, double zoom) {
     const double divisor = zoom1 ? zoom : 1.0;
-    for (int n = 0; n < kPathCount; ++n) {
+    for (int n = 0; n < kAreaCount; ++n) {
         const PathHandles& path = paths[static_cast<std::size_t>(n)];
         if (!MatchesEffect(path, effect) || !path.InUse()) continue;
         QPolygonF area;
@@ -95,11 +95,11 @@ int AbsoluteIndex(const PathSet& paths, int visibleIndex, std::string_view effec
     return AbsoluteIndexIn(paths, visibleIndex, effect);
 }
 
-int VisIndex(const std::array<cPathpoints, kPathCount>& records, int absoluteIndex, std::string_view effect) {
+int VisIndex(const std::array<cPathpoints, kAreaCount>& records, int absoluteIndex, std::string_view effect) {
     return VisIndexIn(records, absoluteIndex, effect);
 }
 
-int AbsoluteIndex(const std::array<cPathpoints, kPathCount>& records, int visibleIndex, std::string_view effect) {
+int AbsoluteIndex(const std::array<cPathpoints, kAreaCount>& records, int visibleIndex, std::string_view effect) {
     return AbsoluteIndexIn(records, visibleIndex, effect);
 }
 

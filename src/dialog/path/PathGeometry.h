@@ -11,7 +11,7 @@
 
 namespace tidepane {
 
-using PathSet = std::array<PathHandles, kPathCount>;  // index n - 1 is path n
+using PathSet = std::array<PathHandles, kAreaCount>;  // index n - 1 is path n
 
 // The filter meaning every effect.
 inline constexpr std::string_view kAllEffects = "All";
@@ -39,8 +39,8 @@ int VisIndex(const PathSet& paths, int absoluteIndex, std::string_view effect);
 // The 0-based number of the path at that position among the paths of the effect, or -1.
 int AbsoluteIndex(const PathSet& paths, int visibleIndex, std::string_view effect);
 // The same over the motif's path records, whose effects the running scene uses.
-int VisIndex(const std::array<cPathpoints, kPathCount>& records, int absoluteIndex, std::string_view effect);
-int AbsoluteIndex(const std::array<cPathpoints, kPathCount>& records, int visibleIndex, std::string_view effect);
+int VisIndex(const std::array<cPathpoints, kAreaCount>& records, int absoluteIndex, std::string_view effect);
+int AbsoluteIndex(const std::array<cPathpoints, kAreaCount>& records, int visibleIndex, std::string_view effect);
 
 // A handle's corner within the range that keeps its centre on the picture.
 double ClampHandleCorner(double corner, double size, double pictureExtent);

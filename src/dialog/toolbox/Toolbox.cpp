@@ -69,11 +69,10 @@ QWidget* FramedPage(QGroupBox*& frame) {
 // A slider for the member's row over the toolbox's range, bound to the controls of its tab;
 // change(row, value) runs on every change of its value.
 template <typename Record, std::size_t N, typename Value, typename Change>
-ToolboxSlider* BoundSlider(QWidget& frame, BoundControls<Record>& controls,
-                           const std::array<SettingField<Record>, N>& rows, Value Record::*member, Change change) {
+void BoundSlider(QWidget& frame, BoundControls<Record>& controls, const std::array<SettingField<Record>, N>& rows,
+                 Value Record::*member, Change change) {
     const SettingField<Record>& row = FieldOf(rows, member);
-    return AddBoundSlider(PageLayout(frame), controls, row, row.ToolboxRange(),
-                          [&row, change](int value) { change(row, value); });
+    AddBoundSlider(PageLayout(frame), controls, row, row.ToolboxRange(), [&row, change](int value) { change(row, value); });
 }
 
 template <typename Record, std::size_t N, typename Change>
@@ -187,10 +186,8 @@ template <typename Record, std::size_t N>
 void frmToolbox::AddSliders(EffectTab<Record>& tab, const std::array<SettingField<Record>, N>& rows,
                             std::initializer_list<std::int16_t Record::*> members) {
     for (auto member : members) {
-        tab.sliders.push_back(BoundSlider(*frames_[static_cast<std::size_t>(tab.kind.tab)], tab.controls, rows, member,
-                                          [this, &tab](const SettingField<Record>& row, int value) {
-                                              ChangeValue(tab, row, value);
-                                          }));
+        BoundSlider(*frames_[static_cast<std::size_t>(tab.kind.tab)], tab.controls, rows, member,
+                    [this, &tab](const SettingField<Record>& row, int value) { ChangeValue(tab, row, value); });
     }
 }
 
@@ -227,10 +224,8 @@ QWidget* frmToolbox::BuildSnowTab() {
     QWidget* page = AreaTabPage(TabSnow);
     for (auto member : {&SnowSetting::Count, &SnowSetting::Speed, &SnowSetting::Turbulence, &SnowSetting::Direction,
                         &SnowSetting::Amount, &SnowSetting::Transparency}) {
-        snowSliders_.push_back(BoundSlider(*frames_[TabSnow], snowControls_, kSnowParameters, member,
-                                           [this](const SettingField<SnowSetting>& row, int value) {
-                                               ChangeSnowValue(row, value);
-                                           }));
+        BoundSlider(*frames_[TabSnow], snowControls_, kSnowParameters, member,
+                    [this](const SettingField<SnowSetting>& row, int value) { ChangeSnowValue(row, value); });
     }
     return page;
 }
@@ -290,7 +285,7 @@ void frmToolbox::Open(int tab) {
 void frmToolbox::OfferAreaSelectors() {
     const auto& records = host_.Motive().m_PathPoints;
     const auto offer = [&](int tab, std::string_view effect, bool grouped) {
-        const int count = VisIndex(records, kPathCount - 1, effect) + 1;
+        const int count = VisIndex(records, kAreaCount - 1, effect) + 1;
         ToolboxAreaSelector& selector = AreaSelector(tab);
         const QSignalBlocker blocker(selector.Selector());
         if (!grouped && count >= 2) selector.Offer(count);
@@ -346,13 +341,13 @@ void frmToolbox::ApplySkin() {
 void frmToolbox::AddTooltips() {
     for (ToolboxSlider* slider : findChildren<ToolboxSlider*>()) slider->AddTooltips(tooltips_);
     const EditorTexts& direction = FieldOf(kRippleParameters, &clsRippleSetting::WaveDirection).texts;
-    tooltips_.Add(captionWaveDirection_, {direction.tooltip[0], direction.tooltip[1]});
-    tooltips_.Add(HScrollWaveDirection, {direction.tooltip[0], direction.tooltip[1]});
+    tooltips_.Add(captionWaveDirection_, TooltipText(direction));
+    tooltips_.Add(HScrollWaveDirection, TooltipText(direction));
     const EditorTexts& smoothing = FieldOf(kRippleParameters, &clsRippleSetting::WaveAsc).texts;
-    tooltips_.Add(picAdjust, {smoothing.tooltip[0], smoothing.tooltip[1]});
+    tooltips_.Add(picAdjust, TooltipText(smoothing));
     tooltips_.Add(picPreview, {kWavePreviewTooltip});
-    tooltips_.Add(labelFramerate, {kFrameRateTooltip[0], kFrameRateTooltip[1], kFrameRateTooltip[2]});
-    tooltips_.Add(XPSliderFramerate.Bar(), {kFrameRateTooltip[0], kFrameRateTooltip[1], kFrameRateTooltip[2]});
+    tooltips_.Add(labelFramerate, TooltipText({.tooltip = kFrameRateTooltip}));
+    tooltips_.Add(XPSliderFramerate.Bar(), TooltipText({.tooltip = kFrameRateTooltip}));
     XPSliderFramerate.SetAccessibleTexts(CaptionOf(captionFramerate_), tooltips_.TextOf(labelFramerate));
     labelFramerate.setAccessibleName(CaptionOf(captionFramerate_));
 }

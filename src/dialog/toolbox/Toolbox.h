@@ -55,7 +55,6 @@ struct EffectTab {
     explicit EffectTab(const EffectTabKind<Record>& tabKind) : kind(tabKind) {}
     EffectTabKind<Record> kind;
     ToolboxAreaSelector* selector = nullptr;
-    std::vector<ToolboxSlider*> sliders;
     BoundControls<Record> controls;
 };
 
@@ -97,10 +96,6 @@ public:
     // --- Controls, for the live preview and for tests
     QTabWidget& Tabs() { return SSTab1; }
     ToolboxAreaSelector& AreaSelector(int tab) { return *selectors_[static_cast<std::size_t>(tab)]; }
-    XPSlider& WaveSlider(int index) { return waves_.sliders[static_cast<std::size_t>(index)]->Slider(); }
-    XPSlider& SnowSlider(int index) { return snowSliders_[static_cast<std::size_t>(index)]->Slider(); }
-    XPSlider& BubbleSlider(int index) { return bubbles_.sliders[static_cast<std::size_t>(index)]->Slider(); }
-    XPSlider& SmokeSlider(int index) { return smoke_.sliders[static_cast<std::size_t>(index)]->Slider(); }
     QScrollBar& WaveDirectionBar() { return HScrollWaveDirection; }
     WaveSmoothingBar& SmoothingBar() { return picAdjust; }
     WavePreview& Preview() { return picPreview; }
@@ -184,7 +179,6 @@ private:
     EffectTab<clsRippleSetting> waves_;
     EffectTab<clsBubbleSetting> bubbles_;
     EffectTab<clsSmokeSetting> smoke_;
-    std::vector<ToolboxSlider*> snowSliders_;
     BoundControls<SnowSetting> snowControls_;
     std::array<ToolboxAreaSelector*, 4> selectors_{};  // tabs 0 ... 3
 

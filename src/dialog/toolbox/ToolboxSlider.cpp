@@ -8,14 +8,6 @@ namespace {
 
 QString TextOrNone(int number) { return number == 0 ? QString() : UiText(number); }
 
-QString TooltipOf(const EditorTexts& texts) {
-    QStringList lines;
-    for (const int number : texts.tooltip) {
-        if (number != 0) lines << UiText(number);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 QGridLayout* CaptionedBarLayout(QLabel& caption, QWidget& bar, QLabel& low, QLabel& high) {
@@ -48,7 +40,7 @@ void ToolboxSlider::ChangeLanguage() {
 }
 
 void ToolboxSlider::AddTooltips(clsToolTip& tooltips) {
-    const QString tip = TooltipOf(texts_);
+    const QString tip = TooltipText(texts_);
     if (tip.isEmpty()) return;
     tooltips.Add(caption_, tip);
     tooltips.Add(slider_.Bar(), tip);

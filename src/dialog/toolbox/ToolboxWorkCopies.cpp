@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 4> kEffectsWithSettings{AreaEffect::Rippl
 
 // Puts the copies of the paths of the effect back into the motif's own settings.
 void GiveBackPathsOf(std::string_view effect, const PathesSettings& copies, clsSettingsMotive& motive) {
-    for (int path = 1; path <= kPathCount; ++path) {
+    for (int path = 1; path <= kAreaCount; ++path) {
         if (motive.m_PathPoints[static_cast<std::size_t>(path - 1)].Effect != effect) continue;
         const auto copy = copies.find(AreaKey(path));
         if (copy != copies.end() && IsSettingOf(copy->second, effect)) motive.m_PathesSettings.insert(*copy);
@@ -32,7 +32,7 @@ bool IsSettingOf(const AreaSetting& setting, std::string_view effect) {
 
 ToolboxWorkCopies CopyWorkSettings(const clsSettingsMotive& motive) {
     ToolboxWorkCopies copies{motive.m_StdSettingRipple, motive.m_StdSettingBubble, motive.m_StdSettingSmoke, {}};
-    for (int path = 1; path <= kPathCount; ++path) {
+    for (int path = 1; path <= kAreaCount; ++path) {
         const std::string& effect = motive.m_PathPoints[static_cast<std::size_t>(path - 1)].Effect;
         if (std::find(kEffectsWithSettings.begin(), kEffectsWithSettings.end(), effect) == kEffectsWithSettings.end()) {
             continue;

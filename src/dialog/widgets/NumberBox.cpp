@@ -16,8 +16,8 @@ int WholeNumberOf(const QString& text) {
 
 }  // namespace
 
-NumberBox::NumberBox(int minimum, int maximum, int initial, QWidget* parent)
-    : QLineEdit(parent), minimum_(minimum), maximum_(maximum) {
+NumberBox::NumberBox(ParameterRange range, int initial, QWidget* parent)
+    : QLineEdit(parent), range_(range) {
     setMaxLength(kMaxCharacters);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(QString::number(initial));
@@ -37,7 +37,7 @@ void NumberBox::Rewrite(const QString& text) {
 }
 
 void NumberBox::focusOutEvent(QFocusEvent* event) {
-    SetValue(std::clamp(Value(), minimum_, maximum_));
+    SetValue(range_.Clamp(Value()));
     QLineEdit::focusOutEvent(event);
 }
 

@@ -5,12 +5,14 @@
 
 #include <QLineEdit>
 
+#include "settings/motif/ParameterRange.h"
+
 namespace tidepane {
 
 class NumberBox final : public QLineEdit {
     Q_OBJECT
 public:
-    NumberBox(int minimum, int maximum, int initial, QWidget* parent = nullptr);
+    NumberBox(ParameterRange range, int initial, QWidget* parent = nullptr);
 
     int Value() const;
     void SetValue(int value) { setText(QString::number(value)); }
@@ -25,8 +27,7 @@ protected:
 private:
     void Rewrite(const QString& text);
 
-    int minimum_;
-    int maximum_;
+    ParameterRange range_;
 };
 
 }  // namespace tidepane

@@ -50,6 +50,14 @@ QString JoinedTexts(std::initializer_list<std::int32_t> textNumbers) {
     return texts.join(QLatin1Char('\n'));
 }
 
+QString TooltipText(const EditorTexts& texts) {
+    QStringList lines;
+    for (const int number : texts.tooltip) {
+        if (number != 0) lines << UiText(number);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString CaptionOf(const QWidget& control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return WithoutMnemonic(button->text());
     if (const auto* label = qobject_cast<const QLabel*>(&control)) return WithoutMnemonic(label->text());

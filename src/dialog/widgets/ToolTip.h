@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "settings/motif/SettingFields.h"
+
 namespace tidepane {
 
 class clsToolTip {
@@ -37,6 +39,9 @@ private:
 
 // The texts of the current language joined by line breaks.
 QString JoinedTexts(std::initializer_list<std::int32_t> textNumbers);
+
+// A parameter's tooltip lines in the current language, joined by line breaks.
+QString TooltipText(const EditorTexts& texts);
 
 // The visible caption of a button, label or group box, or of the label that names a box (its
 // buddy), without the mnemonic "&"; empty for a control without one.

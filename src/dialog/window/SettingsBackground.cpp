@@ -6,11 +6,12 @@
 
 #include "dialog/widgets/EnableControls.h"
 #include "dialog/widgets/UiText.h"
+#include "settings/program/ProgramSettingsTable.h"
 
 namespace tidepane {
 
 SettingsBackground::SettingsBackground(DialogPrompts& prompts, QWidget* parent)
-    : QWidget(parent), TxSize(kMinSize, kMaxSize, 100), color_(prompts) {
+    : QWidget(parent), TxSize(OfferedRange("SizeBackground"), *ProgramSettingRow("SizeBackground").whenMissing), color_(prompts) {
     optionMaximize_.setChecked(true);
     labelPercent_.setText(QStringLiteral("%"));
     labelSize_.setBuddy(&TxSize);
@@ -58,16 +59,16 @@ void SettingsBackground::EnableSize() {
 
 void SettingsBackground::ChangeLanguage() {
     frame_.setTitle(UiText(118));
-    optionMaximize_.setText(UiText(115));
+    optionMaximize_.setText(UiText(ProgramSettingRow("MaximizeBackground").texts.caption));
     optionProportional_.setText(UiText(116));
-    labelSize_.setText(UiText(120));
+    labelSize_.setText(UiText(ProgramSettingRow("SizeBackground").texts.caption));
     color_.Button().setText(UiText(117));
 }
 
 void SettingsBackground::AddTooltips() {
     tooltips_.Add(optionProportional_, {123});
-    tooltips_.Add(optionMaximize_, {124});
-    tooltips_.Add(TxSize, {127, 128, 129});
+    tooltips_.Add(optionMaximize_, TooltipText(ProgramSettingRow("MaximizeBackground").texts));
+    tooltips_.Add(TxSize, TooltipText(ProgramSettingRow("SizeBackground").texts));
 }
 
 }  // namespace tidepane

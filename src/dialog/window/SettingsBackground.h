@@ -18,9 +18,6 @@ namespace tidepane {
 class SettingsBackground final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMinSize = 50;  // percent, applied when the size box is left
-    static constexpr int kMaxSize = 100;
-
     SettingsBackground(DialogPrompts& prompts, QWidget* parent = nullptr);
 
     bool MaximizeBackground() const { return optionMaximize_.isChecked(); }

@@ -5,11 +5,12 @@
 
 #include "dialog/widgets/EnableControls.h"
 #include "dialog/widgets/UiText.h"
+#include "settings/program/ProgramSettingsTable.h"
 
 namespace tidepane {
 
 SettingsChange::SettingsChange(DialogPrompts& prompts, QWidget* parent)
-    : QWidget(parent), TxRestartSec(kMinRestartSec, kMaxRestartSec, 120), color_(prompts) {
+    : QWidget(parent), TxRestartSec(OfferedRange("RestartSec"), 120), color_(prompts) {
     optionRandom_.setChecked(true);
     checkOwnColor_.setChecked(true);
     labelAfter_.setBuddy(&TxRestartSec);
@@ -69,16 +70,16 @@ void SettingsChange::ChangeLanguage() {
     checkChange_.setText(UiText(198));
     optionRandom_.setText(UiText(93));
     optionSorted_.setText(UiText(197));
-    labelAfter_.setText(UiText(121));
+    labelAfter_.setText(UiText(ProgramSettingRow("RestartSec").texts.caption));
     labelSeconds_.setText(UiText(122));
     fadingFrame_.setTitle(UiText(236));
-    checkOwnColor_.setText(UiText(237));
+    checkOwnColor_.setText(UiText(ProgramSettingRow("ColorTransition").texts.caption));
     color_.Button().setText(UiText(117));
 }
 
 void SettingsChange::AddTooltips() {
     tooltips_.Add(checkChange_, {94, 95});
-    tooltips_.Add(TxRestartSec, {125, 126});
+    tooltips_.Add(TxRestartSec, TooltipText(ProgramSettingRow("RestartSec").texts));
 }
 
 }  // namespace tidepane

@@ -19,8 +19,6 @@ namespace tidepane {
 class SettingsChange final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMinRestartSec = 0;  // applied when the seconds box is left
-    static constexpr int kMaxRestartSec = 999;
 
     SettingsChange(DialogPrompts& prompts, QWidget* parent = nullptr);
 

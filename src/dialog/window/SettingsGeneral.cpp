@@ -6,6 +6,7 @@
 #include "base/NumberConventions.h"
 #include "dialog/widgets/EnableControls.h"
 #include "dialog/widgets/UiText.h"
+#include "settings/program/ProgramSettingsTable.h"
 #include "platform/ScreenPlace.h"
 
 namespace tidepane {
@@ -22,11 +23,11 @@ void SetUpPositionBox(QLineEdit& box, QLabel& label, int value) {
 }  // namespace
 
 SettingsGeneral::SettingsGeneral(QWidget* parent) : QWidget(parent) {
-    SetUpPositionBox(TxPosX, labelX_, 50);
-    SetUpPositionBox(TxPosY, labelY_, 50);
-    SetUpPositionBox(TxPosW, labelW_, 540);
-    SetUpPositionBox(TxPosH, labelH_, 380);
-    checkResizable_.setChecked(true);
+    SetUpPositionBox(TxPosX, labelX_, *ProgramSettingRow("PosX").whenMissing);
+    SetUpPositionBox(TxPosY, labelY_, *ProgramSettingRow("PosY").whenMissing);
+    SetUpPositionBox(TxPosW, labelW_, *ProgramSettingRow("PosW").whenMissing);
+    SetUpPositionBox(TxPosH, labelH_, *ProgramSettingRow("PosH").whenMissing);
+    checkResizable_.setChecked(*ProgramSettingRow("Resizable").whenMissing != 0);
     optionScreensaver_.setChecked(true);
     labelX_.setText(QStringLiteral("&X:"));
     labelY_.setText(QStringLiteral("&Y:"));
@@ -97,11 +98,11 @@ void SettingsGeneral::ChangeLanguage() {
     frame_.setTitle(UiText(264));
     optionScreensaver_.setText(UiText(265));
     optionApplication_.setText(UiText(266));
-    labelW_.setText(UiText(267));
-    labelH_.setText(UiText(268));
+    labelW_.setText(UiText(ProgramSettingRow("PosW").texts.caption));
+    labelH_.setText(UiText(ProgramSettingRow("PosH").texts.caption));
     screensaverNote_.setText(UiText(275));
     applicationNote_.setText(UiText(276));
-    checkResizable_.setText(UiText(273));
+    checkResizable_.setText(UiText(ProgramSettingRow("Resizable").texts.caption));
 }
 
 }  // namespace tidepane

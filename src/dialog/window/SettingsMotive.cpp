@@ -8,12 +8,12 @@
 namespace tidepane {
 
 SettingsMotive::SettingsMotive(QWidget* parent) : QWidget(parent) {
-    HScrollFramerate.setRange(kMinFramerate, kMaxFramerate);
+    HScrollFramerate.setRange(kFrameRateRange.Min, kFrameRateRange.Max);
     HScrollFramerate.setSingleStep(1);
     HScrollFramerate.setPageStep(1);
-    HScrollFramerate.setValue(kDesignFramerate);
+    HScrollFramerate.setValue(kDefaultFrameRate);
     HScrollFramerate.setFocusPolicy(Qt::StrongFocus);
-    labelFramerate.setText(QString::number(kDesignFramerate));
+    labelFramerate.setText(QString::number(kDefaultFrameRate));
     labelFramerate.setMinimumWidth(labelFramerate.fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     labelFramerate.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     captionFramerate_.setBuddy(&HScrollFramerate);
@@ -39,7 +39,7 @@ SettingsMotive::SettingsMotive(QWidget* parent) : QWidget(parent) {
 
 void SettingsMotive::SetFramerate(int framerate) {
     // A rate the bar cannot show (none stored reads 0) leaves the bar where it is.
-    if (framerate < kMinFramerate || framerate > kMaxFramerate) return;
+    if (kFrameRateRange.Clamp(framerate) != framerate) return;
     if (HScrollFramerate.value() == framerate) emit FramerateChange(framerate);
     else HScrollFramerate.setValue(framerate);
 }
@@ -52,7 +52,7 @@ void SettingsMotive::ChangeLanguage() {
 }
 
 void SettingsMotive::AddTooltips() {
-    tooltips_.Add(labelFramerate, {82, 83, 84});
+    tooltips_.Add(labelFramerate, TooltipText({.tooltip = kFrameRateTooltip}));
     HScrollFramerate.setAccessibleDescription(tooltips_.TextOf(labelFramerate));
     labelFramerate.setAccessibleName(CaptionOf(captionFramerate_));
 }

@@ -10,16 +10,13 @@
 #include <cstdint>
 
 #include "dialog/widgets/ToolTip.h"
+#include "settings/motif/EffectParameters.h"
 
 namespace tidepane {
 
 class SettingsMotive final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMinFramerate = 1;
-    static constexpr int kMaxFramerate = 100;
-    static constexpr int kDesignFramerate = 20;
-
     explicit SettingsMotive(QWidget* parent = nullptr);
 
     // Setting it moves the bar and raises FramerateChange like a move by the user; a rate

@@ -5,7 +5,7 @@
 
 #include "settings/motif/MotifDocument.h"
 #include "settings/motif/MotifWriter.h"
-#include "settings/program/SettingsProg.h"
+#include "settings/program/ProgramSettingsTable.h"
 #include "settings/store/StoredValues.h"
 
 namespace tidepane {
@@ -33,39 +33,16 @@ std::string ValueName(const RecordLocation& location, std::string_view key) {
     return std::string(location.valuePrefix) + std::string(key);
 }
 
-std::string Number(long long value) { return std::to_string(value); }
-
-// Language and handle size, as the menus show them.
-void WriteLeadingProgramValues(const ProgramValues& program, CurrentMotifRecordStore& store) {
+// The language as the menus show it; the program settings are written after the motif.
+void WriteLanguage(const ProgramValues& program, CurrentMotifRecordStore& store) {
     const std::int32_t language = program.Language == 2 || program.Language == 3 ? program.Language : 1;
-    store.WriteProgramValue("Language", Number(language));
-    store.WriteProgramValue("PathPointSize", program.Settings.m_PathPointSize == 1 ? "1" : "0");
+    store.WriteProgramValue("Language", std::to_string(language));
 }
 
-void WriteTrailingProgramValues(const ProgramValues& program, CurrentMotifRecordStore& store) {
-    const clsSettingsProg& settings = program.Settings;
-    const bool slideShow = settings.m_ChangeBackground;
-    const std::pair<std::string_view, std::string> values[] = {
-        {"ShowFPS", SwitchText(settings.m_ShowFPS)},
-        {"BackgroundImage", settings.m_BackgroundImage},
-        {"Skin", Number(settings.m_Skin)},
-        {"SortBackground", SwitchText(slideShow && settings.m_SortBackground)},
-        {"RandomizeBackground", SwitchText(slideShow && settings.m_RandomizeBackground)},
-        {"ModeApplication", Number(settings.m_ModeApplication)},
-        {"PosX", Number(settings.m_PosX)},
-        {"PosY", Number(settings.m_PosY)},
-        {"PosW", Number(settings.m_PosW)},
-        {"PosH", Number(settings.m_PosH)},
-        {"Resizable", SwitchText(settings.m_Resizable)},
-        {"MaximizeBackground", SwitchText(settings.m_MaximizeBackground)},
-        {"ColorBackground", Number(settings.m_ColorBackground)},
-        {"SizeBackground", Number(settings.m_SizeBackground)},
-        {"RestartSec", Number(settings.m_RestartSec)},
-        {"BackgroundSound", settings.m_BackgroundSound},
-        {"LoopSound", SwitchText(settings.m_LoopSound)},
-        {"ColorTransition", settings.m_UseTransitionColor ? Number(settings.m_ColorTransition) : ""},
-    };
-    for (const auto& [name, text] : values) store.WriteProgramValue(name, text);
+void WriteProgramSettings(const clsSettingsProg& settings, CurrentMotifRecordStore& store) {
+    for (const ProgramSettingField& row : kProgramSettings) {
+        store.WriteProgramValue(row.key, ProgramSettingText(row, settings));
+    }
 }
 
 }  // namespace
@@ -103,9 +80,9 @@ Status CurrentMotifRecordStore::Commit() {
 
 Status WriteCurrentMotifRecord(const MotifDocument& document) {
     CurrentMotifRecordStore store;
-    if (document.Program) WriteLeadingProgramValues(*document.Program, store);
+    if (document.Program) WriteLanguage(*document.Program, store);
     if (Status written = WriteMotif(document, store); !written) return written;
-    if (document.Program) WriteTrailingProgramValues(*document.Program, store);
+    if (document.Program) WriteProgramSettings(document.Program->Settings, store);
     return store.Commit();
 }
 

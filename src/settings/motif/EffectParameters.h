@@ -21,103 +21,103 @@ namespace tidepane {
 
 // clang-format off
 inline constexpr std::array<SettingField<clsRippleSetting>, 6> kRippleParameters{{
-    {.key = "Direction", .member = &clsRippleSetting::WaveDirection, .design = 0, .page = {0, 1},
+    {.key = "Direction", .member = &clsRippleSetting::WaveDirection, .defaultValue = 0, .page = {0, 1},
      .clampInScene = false,  // 1 starts the wave at the top, 0 at the bottom, others are still
      .texts = {.caption = 8, .lowLabel = 30, .highLabel = 31, .tooltip = {76, 77}}},
-    {.key = "Count", .member = &clsRippleSetting::WaveCount, .design = 6, .page = {0, 32},
+    {.key = "Count", .member = &clsRippleSetting::WaveCount, .defaultValue = 6, .page = {0, 32},
      .texts = {.caption = 7, .lowLabel = 32, .highLabel = 33, .tooltip = {78}}},
-    {.key = "Freq", .member = &clsRippleSetting::WaveFreq, .design = 30, .page = {2, 100},
+    {.key = "Freq", .member = &clsRippleSetting::WaveFreq, .defaultValue = 30, .page = {2, 100},
      .texts = {.caption = 10, .lowLabel = 36, .highLabel = 37, .tooltip = {79, 80}}},
-    {.key = "Phase", .member = &clsRippleSetting::WavePhase, .design = 0, .page = {0, 10},
+    {.key = "Phase", .member = &clsRippleSetting::WavePhase, .defaultValue = 0, .page = {0, 10},
      .texts = {.caption = 983, .lowLabel = 169, .highLabel = 170}},
-    {.key = "Amp", .member = &clsRippleSetting::WaveAmp, .design = 2, .page = {1, 10},
+    {.key = "Amp", .member = &clsRippleSetting::WaveAmp, .defaultValue = 2, .page = {1, 10},
      .texts = {.caption = 6, .lowLabel = 34, .highLabel = 35, .tooltip = {81}}},
     // The smoothing handle: how many percent of the wave's height are smoothed.
-    {.key = "Asc", .member = &clsRippleSetting::WaveAsc, .design = 1, .page = {1, 100},
+    {.key = "Asc", .member = &clsRippleSetting::WaveAsc, .defaultValue = 1, .page = {1, 100},
      .wholeNumberInStandard = true, .texts = {.caption = 112, .tooltip = {99, 100}}},
 }};
 
 inline constexpr std::array<SettingField<clsBubbleSetting>, 7> kBubbleParameters{{
-    {.key = "Count", .member = &clsBubbleSetting::BubbleCount, .design = 50, .page = {5, 500},
+    {.key = "Count", .member = &clsBubbleSetting::BubbleCount, .defaultValue = 50, .page = {5, 500},
      .texts = {.caption = 201, .lowLabel = 32, .highLabel = 33, .tooltip = {209}}},
-    {.key = "Direction", .member = &clsBubbleSetting::BubbleDirection, .design = 0, .page = {-8, 8},
+    {.key = "Direction", .member = &clsBubbleSetting::BubbleDirection, .defaultValue = 0, .page = {-8, 8},
      .texts = {.caption = 204, .lowLabel = 179, .highLabel = 180, .tooltip = {212}}},
-    {.key = "Lifetime", .member = &clsBubbleSetting::BubbleLifetime, .design = 20, .page = {1, 150},
+    {.key = "Lifetime", .member = &clsBubbleSetting::BubbleLifetime, .defaultValue = 20, .page = {1, 150},
      .texts = {.caption = 205, .lowLabel = 32, .highLabel = 33, .tooltip = {213}}},
-    {.key = "Speed", .member = &clsBubbleSetting::BubbleSpeed, .design = 2, .page = {1, 9},
+    {.key = "Speed", .member = &clsBubbleSetting::BubbleSpeed, .defaultValue = 2, .page = {1, 9},
      .toolbox = ParameterRange{1, 18},
      .texts = {.caption = 202, .lowLabel = 37, .highLabel = 36, .tooltip = {210}}},
-    {.key = "Transparency", .member = &clsBubbleSetting::BubbleTransparency, .design = 192, .page = {25, 255},
+    {.key = "Transparency", .member = &clsBubbleSetting::BubbleTransparency, .defaultValue = 192, .page = {25, 255},
      .texts = {.caption = 206, .tooltip = {214}}},
-    {.key = "Turbulence", .member = &clsBubbleSetting::BubbleTurbulence, .design = 0, .page = {0, 9},
+    {.key = "Turbulence", .member = &clsBubbleSetting::BubbleTurbulence, .defaultValue = 0, .page = {0, 9},
      .texts = {.caption = 203, .lowLabel = 32, .highLabel = 33, .tooltip = {211}}},
-    {.key = "DirectionGravity", .member = &clsBubbleSetting::BubbleGravity, .design = 1,
+    {.key = "DirectionGravity", .member = &clsBubbleSetting::BubbleGravity, .defaultValue = 1,
      .texts = {.caption = 227}},
 }};
 
 inline constexpr std::array<SettingField<clsSmokeSetting>, 7> kSmokeParameters{{
-    {.key = "Count", .member = &clsSmokeSetting::PuffCount, .design = 10, .page = {5, 200},
+    {.key = "Count", .member = &clsSmokeSetting::PuffCount, .defaultValue = 10, .page = {5, 200},
      .texts = {.caption = 228, .highLabel = 33, .tooltip = {230}}},
-    {.key = "Direction", .member = &clsSmokeSetting::PuffDirection, .design = 0, .page = {-8, 8},
+    {.key = "Direction", .member = &clsSmokeSetting::PuffDirection, .defaultValue = 0, .page = {-8, 8},
      .texts = {.caption = 204, .lowLabel = 179, .highLabel = 180, .tooltip = {232}}},
-    {.key = "Lifetime", .member = &clsSmokeSetting::PuffLifetime, .design = 20, .page = {1, 150},
+    {.key = "Lifetime", .member = &clsSmokeSetting::PuffLifetime, .defaultValue = 20, .page = {1, 150},
      .texts = {.caption = 205, .lowLabel = 32, .highLabel = 33, .tooltip = {233}}},
-    {.key = "Speed", .member = &clsSmokeSetting::PuffSpeed, .design = 4, .page = {1, 18},
+    {.key = "Speed", .member = &clsSmokeSetting::PuffSpeed, .defaultValue = 4, .page = {1, 18},
      .toolbox = ParameterRange{1, 9},
      .texts = {.caption = 202, .lowLabel = 37, .highLabel = 36, .tooltip = {231}}},
-    {.key = "Transparency", .member = &clsSmokeSetting::PuffTransparency, .design = 192, .page = {25, 255},
+    {.key = "Transparency", .member = &clsSmokeSetting::PuffTransparency, .defaultValue = 192, .page = {25, 255},
      .texts = {.caption = 206, .tooltip = {234}}},
     // 0 wide puff, 1 tall puff, 2 either at random.
-    {.key = "Type", .member = &clsSmokeSetting::PuffType, .design = 0, .page = {0, 2}},
-    {.key = "DirectionGravity", .member = &clsSmokeSetting::PuffGravity, .design = 1,
+    {.key = "Type", .member = &clsSmokeSetting::PuffType, .defaultValue = 0, .page = {0, 2}},
+    {.key = "DirectionGravity", .member = &clsSmokeSetting::PuffGravity, .defaultValue = 1,
      .texts = {.caption = 227}},
 }};
 
 inline constexpr std::array<SettingField<clsDeleteSetting>, 6> kBarrierParameters{{
-    {.key = "DeleteBubble", .member = &clsDeleteSetting::DeleteBubble, .design = 1, .texts = {.caption = 221}},
-    {.key = "DeleteSnow", .member = &clsDeleteSetting::DeleteSnow, .design = 1, .texts = {.caption = 221}},
-    {.key = "DeleteSmoke", .member = &clsDeleteSetting::DeleteSmoke, .design = 1, .texts = {.caption = 221}},
-    {.key = "HideBubble", .member = &clsDeleteSetting::HideBubble, .design = 0, .texts = {.caption = 222}},
-    {.key = "HideSnow", .member = &clsDeleteSetting::HideSnow, .design = 0, .texts = {.caption = 222}},
-    {.key = "HideSmoke", .member = &clsDeleteSetting::HideSmoke, .design = 0, .texts = {.caption = 222}},
+    {.key = "DeleteBubble", .member = &clsDeleteSetting::DeleteBubble, .defaultValue = 1, .texts = {.caption = 221}},
+    {.key = "DeleteSnow", .member = &clsDeleteSetting::DeleteSnow, .defaultValue = 1, .texts = {.caption = 221}},
+    {.key = "DeleteSmoke", .member = &clsDeleteSetting::DeleteSmoke, .defaultValue = 1, .texts = {.caption = 221}},
+    {.key = "HideBubble", .member = &clsDeleteSetting::HideBubble, .defaultValue = 0, .texts = {.caption = 222}},
+    {.key = "HideSnow", .member = &clsDeleteSetting::HideSnow, .defaultValue = 0, .texts = {.caption = 222}},
+    {.key = "HideSmoke", .member = &clsDeleteSetting::HideSmoke, .defaultValue = 0, .texts = {.caption = 222}},
 }};
 
 inline constexpr std::array<SettingField<SnowSetting>, 6> kSnowParameters{{
-    {.key = "Direction", .member = &SnowSetting::Direction, .design = 0, .page = {-2, 2},
+    {.key = "Direction", .member = &SnowSetting::Direction, .defaultValue = 0, .page = {-2, 2},
      .texts = {.caption = 176, .lowLabel = 179, .highLabel = 180, .tooltip = {184}}},
-    {.key = "Count", .member = &SnowSetting::Count, .design = 1000, .page = {10, 5000},
+    {.key = "Count", .member = &SnowSetting::Count, .defaultValue = 1000, .page = {10, 5000},
      .texts = {.caption = 173, .lowLabel = 32, .highLabel = 33, .tooltip = {181}}},
-    {.key = "Speed", .member = &SnowSetting::Speed, .design = 2, .page = {2, 6},
+    {.key = "Speed", .member = &SnowSetting::Speed, .defaultValue = 2, .page = {2, 6},
      .texts = {.caption = 174, .lowLabel = 37, .highLabel = 36, .tooltip = {182}}},
-    {.key = "Turbulence", .member = &SnowSetting::Turbulence, .design = 4, .page = {0, 9},
+    {.key = "Turbulence", .member = &SnowSetting::Turbulence, .defaultValue = 4, .page = {0, 9},
      .texts = {.caption = 175, .lowLabel = 32, .highLabel = 33, .tooltip = {183}}},
-    {.key = "Transparency", .member = &SnowSetting::Transparency, .design = 192, .page = {25, 255},
+    {.key = "Transparency", .member = &SnowSetting::Transparency, .defaultValue = 192, .page = {25, 255},
      .texts = {.caption = 178, .tooltip = {186}}},
     // The snow depth: how many flakes may settle.
-    {.key = "Amount", .member = &SnowSetting::Amount, .design = 500, .page = {100, 2000},
+    {.key = "Amount", .member = &SnowSetting::Amount, .defaultValue = 500, .page = {100, 2000},
      .texts = {.caption = 177, .lowLabel = 32, .highLabel = 33, .tooltip = {185}}},
 }};
 // clang-format on
 
 // The motif's frames per second ([Animation] Framerate), as the motif page and the toolbox
-// offer it; a motif without a valid stored rate runs at the design value.
+// offer it; a motif without a valid stored rate runs at the default value.
 inline constexpr ParameterRange kFrameRateRange{1, 100};
-inline constexpr int kDesignFrameRate = 20;
+inline constexpr int kDefaultFrameRate = 20;
 inline constexpr std::array<int, 3> kFrameRateTooltip{82, 83, 84};
 
-// The frame rate a motif runs at: a stored rate below 1 (or none) gives the design value.
+// The frame rate a motif runs at: a stored rate below 1 (or none) gives the default value.
 constexpr int FrameRateToRun(int stored) {
-    return stored < kFrameRateRange.Min ? kDesignFrameRate : kFrameRateRange.Clamp(stored);
+    return stored < kFrameRateRange.Min ? kDefaultFrameRate : kFrameRateRange.Clamp(stored);
 }
 
 // The frame timer's interval for a frame rate, in whole milliseconds (at least 1 frame per second).
 inline int FrameIntervalMs(int framerate) { return NearestInt(1000.0 / std::max(framerate, 1)); }
 
-// A record with every member at its design value.
+// A record with every member at its default value.
 template <typename Record, std::size_t N>
-constexpr Record DesignValues(const std::array<SettingField<Record>, N>& parameters) {
+constexpr Record DefaultValues(const std::array<SettingField<Record>, N>& parameters) {
     Record record{};
-    for (const auto& parameter : parameters) SetFieldValue(parameter, parameter.design, record);
+    for (const auto& parameter : parameters) SetFieldValue(parameter, parameter.defaultValue, record);
     return record;
 }
 

@@ -22,7 +22,7 @@ clsTextSetting TextSettingOf(const clssettingsMotiveText& texts, const char* key
 MotifDocument MotifDocumentOf(const clsSettingsMotive& motive, const clssettingsMotiveText& texts) {
     MotifDocument document;
     document.Motive = motive;
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         document.PointStrings[n - 1] = motive.m_PathPoints[n - 1].PathPointString();
     }
     document.RipplePage = motive.m_StdSettingRipple;

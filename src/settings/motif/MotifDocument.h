@@ -48,7 +48,7 @@ struct MotifDocument {
     // Effects come from m_PathPoints, own area settings from m_PathesSettings, the standard
     // records from m_StdSetting*.
     clsSettingsMotive Motive;
-    std::array<std::string, kPathCount> PointStrings;  // zoom 1; index n - 1 is path n
+    std::array<std::string, kAreaCount> PointStrings;  // zoom 1; index n - 1 is path n
 
     // The standard settings as the effect pages show them.
     clsRippleSetting RipplePage;

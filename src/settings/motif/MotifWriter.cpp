@@ -5,6 +5,7 @@
 #include "base/Lists.h"
 #include "settings/motif/MotifDocument.h"
 #include "settings/motif/MotifStore.h"
+#include "settings/motif/AreaEffects.h"
 #include "settings/motif/EffectParameters.h"
 #include "settings/store/StoredValues.h"
 
@@ -19,7 +20,7 @@ constexpr std::size_t kLongestStoredValue = 16382;
 bool HasOutline(const std::string& pointString) { return SemicolonCount(pointString) > 1; }
 
 Status WritePointStrings(const MotifDocument& document, MotifStore& store) {
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         const std::string& points = document.PointStrings[n - 1];
         const std::string stored = HasOutline(points) ? CutAtWholePair(points, kLongestStoredValue) : "";
         if (Status s = store.Write("Path", PathPointsKey(n), stored); !s) return s;
@@ -84,7 +85,7 @@ Status WritePathSection(const MotifDocument& document, MotifStore& store, int pa
     if (effect.empty()) return {};
 
     const PathesSettings& settings = document.Motive.m_PathesSettings;
-    if (effect == "Snow") {
+    if (effect == AreaEffect::Snow) {
         if (!HasOutline(document.PointStrings[pathNumber - 1])) return {};
         if (Status s = store.Write(section, "Effect", effect); !s) return s;
         for (const char* key : {"Direction", "Count", "Freq", "Amp", "Asc"}) {
@@ -93,10 +94,10 @@ Status WritePathSection(const MotifDocument& document, MotifStore& store, int pa
         return store.StoresSnowPathAmount() ? store.Write(section, "Amount", "") : Status{};
     }
     if (Status s = store.Write(section, "Effect", effect); !s) return s;
-    if (effect == "Ripple") return WriteOwnSetting(store, section, settings, pathNumber, kRippleParameters);
-    if (effect == "Bubble") return WriteOwnSetting(store, section, settings, pathNumber, kBubbleParameters);
-    if (effect == "Smoke") return WriteOwnSetting(store, section, settings, pathNumber, kSmokeParameters);
-    if (effect == "Delete") return WriteOwnSetting(store, section, settings, pathNumber, kBarrierParameters);
+    if (effect == AreaEffect::Ripple) return WriteOwnSetting(store, section, settings, pathNumber, kRippleParameters);
+    if (effect == AreaEffect::Bubble) return WriteOwnSetting(store, section, settings, pathNumber, kBubbleParameters);
+    if (effect == AreaEffect::Smoke) return WriteOwnSetting(store, section, settings, pathNumber, kSmokeParameters);
+    if (effect == AreaEffect::Delete) return WriteOwnSetting(store, section, settings, pathNumber, kBarrierParameters);
     return {};
 }
 
@@ -108,7 +109,7 @@ Status WriteMotif(const MotifDocument& document, MotifStore& store) {
     if (Status s = WriteTextLine(store, "Text2", document.TextSettings[1], document.TextBoxes[1]); !s) return s;
     if (Status s = WriteFields(store, "Snow", kSnowParameters, document.Snow); !s) return s;
     if (Status s = WriteStandardSettings(document, store); !s) return s;
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         if (Status s = WritePathSection(document, store, n); !s) return s;
     }
     return store.Write("Animation", "Framerate", std::to_string(document.Framerate));

@@ -49,7 +49,7 @@ Result<bool> IsMotifProfile(const std::string& fileName) {
     for (const std::string_view section : kSections) {
         if (document.HasSection(section)) return true;
     }
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         if (document.HasSection(PathSection(n))) return true;
     }
     return false;

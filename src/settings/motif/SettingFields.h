@@ -35,7 +35,7 @@ struct SettingField {
     using Member = std::variant<std::int16_t Record::*, std::int32_t Record::*, bool Record::*>;
     std::string_view key{};
     Member member{};
-    int design = 0;          // a new motif's value; also what a missing standard value reads as
+    int defaultValue = 0;        // a new motif's value; also what a missing standard value reads as
     ParameterRange page{};   // what the effect page offers
     std::optional<ParameterRange> toolbox{};  // what the live toolbox offers, when it differs
     bool clampInScene = true;
@@ -84,20 +84,20 @@ constexpr const SettingField<Record>& FieldOf(const std::array<SettingField<Reco
 }
 
 // Timing keys of [Text1] and [Text2]; a missing key leaves the reset value. The text page's
-// four sliders take their range, design value and caption from here; the delay and the
+// four sliders take their range, default value and caption from here; the delay and the
 // duration are percent of the slide show's seconds.
 inline constexpr std::array<SettingField<clsTextSetting>, 9> kTextTimingFields{{
     {.key = "StartDelay", .member = &clsTextSetting::StartDelay, .page = {0, 100}, .texts = {.caption = 244}},
-    {.key = "Duration", .member = &clsTextSetting::Duration, .design = 6, .page = {0, 100}, .texts = {.caption = 245}},
+    {.key = "Duration", .member = &clsTextSetting::Duration, .defaultValue = 6, .page = {0, 100}, .texts = {.caption = 245}},
     {.key = "StartTransparency", .member = &clsTextSetting::StartTransparency, .page = {0, 255},
      .texts = {.caption = 241}},
-    {.key = "EndTransparency", .member = &clsTextSetting::EndTransparency, .design = 255, .page = {0, 255},
+    {.key = "EndTransparency", .member = &clsTextSetting::EndTransparency, .defaultValue = 255, .page = {0, 255},
      .texts = {.caption = 242}},
     {"StartX", &clsTextSetting::StartX},
     {"StartY", &clsTextSetting::StartY},
     {"EndX", &clsTextSetting::endX},
     {"EndY", &clsTextSetting::EndY},
-    {.key = "AA", .member = &clsTextSetting::AA, .design = 1, .texts = {.caption = 247}},
+    {.key = "AA", .member = &clsTextSetting::AA, .defaultValue = 1, .texts = {.caption = 247}},
 }};
 
 // Which defaults a read applies to missing values.
@@ -130,7 +130,7 @@ void ReadFields(const MotifStore& store, std::string_view section,
     for (const auto& field : fields) {
         std::string defaultText;
         if (defaults == FieldDefaults::Standard) {
-            defaultText = field.IsSwitch() ? SwitchText(field.design != 0) : std::to_string(field.design);
+            defaultText = field.IsSwitch() ? SwitchText(field.defaultValue != 0) : std::to_string(field.defaultValue);
         }
         if (defaults == FieldDefaults::Own && field.key == "DirectionGravity") {
             defaultText = store.OwnGravityDefault();

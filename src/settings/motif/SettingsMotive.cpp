@@ -42,11 +42,11 @@ std::string PathPointsKey(int pathNumber) {
 }
 
 clsSettingsMotive::clsSettingsMotive()
-    : m_StdSettingRipple(DesignValues(kRippleParameters)),
-      m_StdSettingBubble(DesignValues(kBubbleParameters)),
-      m_StdSettingSmoke(DesignValues(kSmokeParameters)),
-      m_StdSettingDelete(DesignValues(kBarrierParameters)),
-      m_Snow(DesignValues(kSnowParameters)) {}
+    : m_StdSettingRipple(DefaultValues(kRippleParameters)),
+      m_StdSettingBubble(DefaultValues(kBubbleParameters)),
+      m_StdSettingSmoke(DefaultValues(kSmokeParameters)),
+      m_StdSettingDelete(DefaultValues(kBarrierParameters)),
+      m_Snow(DefaultValues(kSnowParameters)) {}
 
 void clsSettingsMotive::LoadSettings(const std::string& a_IniFile) { LoadFrom(*OpenMotifStore(a_IniFile)); }
 
@@ -57,7 +57,7 @@ void clsSettingsMotive::LoadFrom(const MotifStore& store) {
     if (const std::string text = store.Read("Logo", "Duration", ""); !text.empty()) {
         ReadInteger(text, m_LogoDuration);
     }
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         m_PathPoints[n - 1] = cPathpoints{};
         m_PathPoints[n - 1].SetPathPointString(store.Read("Path", PathPointsKey(n), ""));
     }
@@ -70,19 +70,19 @@ void clsSettingsMotive::LoadFrom(const MotifStore& store) {
     ReadFields(store, "Snow", kSnowParameters, FieldDefaults::Standard, m_Snow);
 
     m_PathesSettings.clear();
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         cPathpoints& path = m_PathPoints[n - 1];
         const std::string section = PathSection(n);
         path.Effect = store.Read(section, "Effect", "");
-        if (path.Effect.empty() && path.PathPointCount() > 1) path.Effect = "Ripple";
+        if (path.Effect.empty() && path.PathPointCount() > 1) path.Effect = std::string(AreaEffect::Ripple);
         const std::string key = AreaKey(n);
-        if (path.Effect == "Ripple") {
+        if (path.Effect == AreaEffect::Ripple) {
             ReadOwnSetting(store, section, "Count", kRippleParameters, key, m_PathesSettings);
-        } else if (path.Effect == "Bubble") {
+        } else if (path.Effect == AreaEffect::Bubble) {
             ReadOwnSetting(store, section, "Count", kBubbleParameters, key, m_PathesSettings);
-        } else if (path.Effect == "Smoke") {
+        } else if (path.Effect == AreaEffect::Smoke) {
             ReadOwnSetting(store, section, "Count", kSmokeParameters, key, m_PathesSettings);
-        } else if (path.Effect == "Delete") {
+        } else if (path.Effect == AreaEffect::Delete) {
             ReadOwnSetting(store, section, "DeleteBubble", kBarrierParameters, key, m_PathesSettings);
             if (const auto own = m_PathesSettings.find(key); own != m_PathesSettings.end()) {
                 ApplyOldBarrierRule(store, section, std::get<clsDeleteSetting>(own->second));
@@ -91,18 +91,18 @@ void clsSettingsMotive::LoadFrom(const MotifStore& store) {
     }
 }
 
-std::int32_t clsSettingsMotive::CountOwnSettings(const char* effect) const {
+std::int32_t clsSettingsMotive::CountOwnSettings(std::string_view effect) const {
     std::int32_t count = 0;
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         if (m_PathPoints[n - 1].Effect == effect && m_PathesSettings.contains(AreaKey(n))) ++count;
     }
     return count;
 }
 
-std::int32_t clsSettingsMotive::GetRippleSettingsCount() const { return CountOwnSettings("Ripple"); }
-std::int32_t clsSettingsMotive::GetBubbleSettingsCount() const { return CountOwnSettings("Bubble"); }
-std::int32_t clsSettingsMotive::GetSmokeSettingsCount() const { return CountOwnSettings("Smoke"); }
-std::int32_t clsSettingsMotive::GetDeleteSettingsCount() const { return CountOwnSettings("Delete"); }
+std::int32_t clsSettingsMotive::GetRippleSettingsCount() const { return CountOwnSettings(AreaEffect::Ripple); }
+std::int32_t clsSettingsMotive::GetBubbleSettingsCount() const { return CountOwnSettings(AreaEffect::Bubble); }
+std::int32_t clsSettingsMotive::GetSmokeSettingsCount() const { return CountOwnSettings(AreaEffect::Smoke); }
+std::int32_t clsSettingsMotive::GetDeleteSettingsCount() const { return CountOwnSettings(AreaEffect::Delete); }
 
 template <typename Setting>
 Setting clsSettingsMotive::SettingOf(int pathNumber, const Setting& standard) const {

@@ -12,6 +12,7 @@
 #include "settings/motif/BubbleSetting.h"
 #include "settings/motif/DeleteSetting.h"
 #include "settings/motif/Pathpoints.h"
+#include "settings/motif/AreaEffects.h"
 #include "settings/motif/RippleSetting.h"
 #include "settings/motif/SmokeSetting.h"
 #include "settings/motif/SnowSetting.h"
@@ -19,8 +20,6 @@
 namespace tidepane {
 
 class MotifStore;
-
-inline constexpr int kPathCount = 15;
 
 // The own settings of one area; the alternative matches the area's effect.
 using AreaSetting = std::variant<clsRippleSetting, clsBubbleSetting, clsSmokeSetting, clsDeleteSetting>;
@@ -38,11 +37,11 @@ class clsSettingsMotive {
 public:
     std::int16_t m_Framerate = 0;
     std::int16_t m_LogoDuration = 0;
-    std::array<cPathpoints, kPathCount> m_PathPoints;  // index n - 1 is path n
+    std::array<cPathpoints, kAreaCount> m_PathPoints;  // index n - 1 is path n
     PathesSettings m_PathesSettings;
 
     // The standard setting of each effect, used by every area of it without its own record.
-    // They start at the design values of the effect parameters.
+    // They start at the default values of the effect parameters.
     clsRippleSetting m_StdSettingRipple;
     clsBubbleSetting m_StdSettingBubble;
     clsSmokeSetting m_StdSettingSmoke;
@@ -73,7 +72,7 @@ public:
     clsDeleteSetting DeleteSettingOf(int pathNumber) const;
 
 private:
-    std::int32_t CountOwnSettings(const char* effect) const;
+    std::int32_t CountOwnSettings(std::string_view effect) const;
     template <typename Setting>
     Setting SettingOf(int pathNumber, const Setting& standard) const;
 };

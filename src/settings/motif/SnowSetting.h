@@ -1,6 +1,6 @@
 #pragma once
 // The six snow values of a motif; every snow area of the motif shares them. A new motif
-// starts with DesignValues(kSnowParameters).
+// starts with DefaultValues(kSnowParameters).
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "settings/store/PendingRegistryValues.h"
 #include "settings/store/RegistryFunctions.h"
 #include "settings/motif/SettingsMotive.h"
-#include "settings/program/SettingsProg.h"
+#include "settings/program/ProgramSettingsTable.h"
 #include "settings/program/UserLanguage.h"
 #include "base/SpecialFolders.h"
 
@@ -24,8 +24,6 @@ constexpr std::string_view kSampleFolderName = "Themes";
 
 constexpr std::array<std::string_view, 6> kStandardWaveValues = {
     "WaveAmp", "WaveCount", "WaveDirection", "WaveFreq", "WaveAsc", "Framerate"};
-constexpr std::array<std::string_view, 4> kProgramValues = {
-    "Language", "MaximizeBackground", "RandomizeBackground", "RestartSec"};
 
 std::string SubKey(std::string_view key, std::string_view name) {
     std::string path(key);
@@ -84,23 +82,26 @@ void CopyInstalledDefaults(PendingRegistryValues& pending) {
     pending.Add(kSettingsKeyPath, "BackgroundImage",
                 MotifFolder() + ReadRegistryValue(kMachineSettingsKey, "BackgroundImage"));
 
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         CopyValue(kMachineSettingsKey, kSettingsKeyPath, PathPointsName(n), pending);
     }
     CopyValues(kMachineSettingsKey, kSettingsKeyPath, kStandardWaveValues, pending);
 
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         const std::string pathKey = "Path" + std::to_string(n);
         const std::string machinePath = SubKey(kMachineSettingsKey, pathKey);
         const std::string userPath = SubKey(kSettingsKeyPath, pathKey);
         const std::string effect = CopyValue(machinePath, userPath, "Effect", pending);
-        if (effect == "Ripple") CopyValues(machinePath, userPath, kRippleParameters, pending);
-        else if (effect == "Bubble") CopyValues(machinePath, userPath, kBubbleParameters, pending);
-        else if (effect == "Smoke") CopyValues(machinePath, userPath, kSmokeParameters, pending);
+        if (effect == AreaEffect::Ripple) CopyValues(machinePath, userPath, kRippleParameters, pending);
+        else if (effect == AreaEffect::Bubble) CopyValues(machinePath, userPath, kBubbleParameters, pending);
+        else if (effect == AreaEffect::Smoke) CopyValues(machinePath, userPath, kSmokeParameters, pending);
     }
 
     CopyValues(SubKey(kMachineSettingsKey, "Snow"), SubKey(kSettingsKeyPath, "Snow"), kSnowParameters, pending);
-    CopyValues(kMachineSettingsKey, kSettingsKeyPath, kProgramValues, pending);
+    CopyValue(kMachineSettingsKey, kSettingsKeyPath, "Language", pending);
+    for (const ProgramSettingField& row : kProgramSettings) {
+        if (row.fromMachineDefaults) CopyValue(kMachineSettingsKey, kSettingsKeyPath, row.key, pending);
+    }
 }
 
 }  // namespace
@@ -113,21 +114,31 @@ void FirstRunSetup(const CopyProfileWindow& window) {
     PendingRegistryValues pending;
     if (newSampleSet) pending.Add(kProductKeyPath, "VersionThemes", installedVersion);
 
+    std::string failures;  // one reason a line
+    const auto fail = [&failures](const std::string& reason) {
+        Trace("FirstRunSetup: " + reason);
+        failures += (failures.empty() ? "" : "\n") + reason;
+    };
+    bool shown = false;
     const std::string motifFolder = MotifFolder();
     if (!motifFolder.empty() && (newSampleSet || !FolderExists(motifFolder))) {
         const std::string sampleFolder = SampleFolder();
         if (!sampleFolder.empty() && FolderExists(sampleFolder)) {
             // The waiting window comes up only when there is something to copy.
-            if (window.show) window.show();
+            shown = static_cast<bool>(window.show);
+            if (shown) window.show();
             CreateFolderPath(motifFolder);
             if (FolderExists(motifFolder)) {
                 CopyFolderFiles(sampleFolder, motifFolder);
                 CopyInstalledDefaults(pending);
+            } else {
+                fail("the motif folder " + motifFolder + " could not be created");
             }
         }
     }
-    if (const Status written = pending.Write(); !written) Trace("FirstRunSetup: " + written.reason());
-    if (const Status stored = StoreLanguageIfMissing(); !stored) Trace("FirstRunSetup: " + stored.reason());
+    if (const Status written = pending.Write(); !written) fail(written.reason());
+    if (const Status stored = StoreLanguageIfMissing(); !stored) fail(stored.reason());
+    if (shown && !failures.empty() && window.failed) window.failed(failures);
     if (window.close) window.close();
 }
 

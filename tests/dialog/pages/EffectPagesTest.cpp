@@ -34,9 +34,12 @@
 #include "settings/texts/Texts.h"
 #include "support/TestHome.h"
 #include "dialog/FakePrompts.h"
+#include "support/BoundSlider.h"
 
 namespace tidepane {
 namespace {
+
+using testing::SliderOf;
 
 namespace fs = std::filesystem;
 
@@ -107,7 +110,7 @@ TEST_F(EffectPagesTest, WithTheGroupOffAChangeMakesAnOwnSettingForTheSelectedAre
 
     page.GroupBox().click();
     EXPECT_TRUE(prompts.questions.empty()) << "only switching the group on asks";
-    page.Slider(0).SetValue(120);
+    SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).SetValue(120);
     ASSERT_EQ(Own().size(), 1u);
     const auto* own = std::get_if<clsBubbleSetting>(&Own().at("0"));
     ASSERT_NE(own, nullptr);
@@ -120,9 +123,9 @@ TEST_F(EffectPagesTest, WithTheGroupOffAChangeMakesAnOwnSettingForTheSelectedAre
     ClickPicture(page, {2500, 2500});
     EXPECT_EQ(page.AreaSelector().value(), 1);
     EXPECT_EQ(form->PathEditor().Model().CurrentPath(), 1);
-    EXPECT_EQ(page.Slider(0).Value(), 50);
+    EXPECT_EQ(SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).Value(), 50);
     page.AreaSelector().setValue(0);
-    EXPECT_EQ(page.Slider(0).Value(), 120);
+    EXPECT_EQ(SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).Value(), 120);
     EXPECT_EQ(Own().size(), 1u) << "showing an area stores nothing";
 }
 
@@ -131,7 +134,7 @@ TEST_F(EffectPagesTest, SwitchingTheGroupOnAsksAndOnlyYesDropsTheOwnSettings) {
     BubblePage& page = form->Bubbles();
     Enter(SettingsForm::TabBubbles);
     EXPECT_FALSE(page.GroupBox().isChecked()) << "an area has its own setting";
-    EXPECT_EQ(page.Slider(0).Value(), 77);
+    EXPECT_EQ(SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).Value(), 77);
 
     prompts.answerYes = false;
     page.GroupBox().click();
@@ -139,14 +142,15 @@ TEST_F(EffectPagesTest, SwitchingTheGroupOnAsksAndOnlyYesDropsTheOwnSettings) {
     EXPECT_EQ(prompts.questions[0], Text(193) + "\n" + Text(194) + "\n" + Text(195) + "\n\n" + Text(196));
     EXPECT_FALSE(page.GroupBox().isChecked());
     EXPECT_EQ(Own().size(), 1u);
-    EXPECT_EQ(page.Slider(0).Value(), 77);
+    EXPECT_EQ(SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).Value(), 77);
 
     prompts.answerYes = true;
     page.GroupBox().click();
     EXPECT_TRUE(page.GroupBox().isChecked());
     EXPECT_TRUE(Own().empty());
-    EXPECT_EQ(page.Slider(0).Value(), 50) << "the page shows the common setting";
-    page.Slider(0).SetValue(60);
+    EXPECT_EQ(SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).Value(), 50)
+        << "the page shows the common setting";
+    SliderOf(page, kBubbleParameters, &clsBubbleSetting::BubbleCount).SetValue(60);
     form->OKButton().click();
     EXPECT_EQ(Stored("BubbleCount"), "60");
     EXPECT_EQ(Stored("Effect", "\\Path1"), "Bubble");
@@ -161,7 +165,7 @@ TEST_F(EffectPagesTest, EditingAnAreaOnTheTabOfItsNewEffectReplacesItsOldOwnSett
     Enter(SettingsForm::TabMystic);
     ASSERT_TRUE(page.GroupBox().isChecked());
     page.GroupBox().click();
-    page.Slider(0).SetValue(33);
+    SliderOf(page, kSmokeParameters, &clsSmokeSetting::PuffCount).SetValue(33);
     ASSERT_TRUE(std::holds_alternative<clsSmokeSetting>(Own().at("0")));
     EXPECT_EQ(std::get<clsSmokeSetting>(Own().at("0")).PuffCount, 33);
     page.PuffType().SetType(2);
@@ -203,7 +207,7 @@ TEST_F(EffectPagesTest, TheWaveDirectionPlacesTheSmoothingHandleAndThePreviewFol
         << "the smoothing counts from the side the waves start from";
     EXPECT_EQ(form->SettingsMotiveAll.m_StdSettingRipple.WaveDirection, 1);
     EXPECT_EQ(page.Preview().Wave().WaveDirection, 1);
-    page.Slider(0).SetValue(12);
+    SliderOf(page, kRippleParameters, &clsRippleSetting::WaveCount).SetValue(12);
     EXPECT_EQ(page.Preview().Wave().WaveCount, 12);
     EXPECT_EQ(form->SettingsMotiveAll.m_StdSettingRipple.WaveCount, 12);
 
@@ -244,8 +248,8 @@ TEST_F(EffectPagesTest, DelayAndDurationLabelsFollowTheSlideShowSecondsWithoutSt
     Enter(SettingsForm::TabText);
     TextPage& page = form->Texts();
     ASSERT_EQ(page.ChosenLine(), 0);
-    page.Slider(2).SetValue(25);
-    page.Slider(3).SetValue(6);
+    SliderOf(page, kTextTimingFields, &clsTextSetting::StartDelay).SetValue(25);
+    SliderOf(page, kTextTimingFields, &clsTextSetting::Duration).SetValue(6);
     EXPECT_EQ(page.DelayLabel().text(), SecondsLabel(25, 120));
     EXPECT_EQ(page.DurationLabel().text(), SecondsLabel(6, 120));
     const clsTextSetting stored = form->SettingsMotiveText.m_TextSettings.at("0");
@@ -306,14 +310,14 @@ TEST_F(EffectPagesTest, ChoosingALineShowsItsSettingAndGrowsItsBox) {
     Enter(SettingsForm::TabText);
     TextPage& page = form->Texts();
     EXPECT_EQ(page.LineBox(0).text(), "One");
-    EXPECT_EQ(page.Slider(3).Value(), 40);
+    EXPECT_EQ(SliderOf(page, kTextTimingFields, &clsTextSetting::Duration).Value(), 40);
     EXPECT_GT(page.BoxHeight(0), page.BoxHeight(1));
 
     page.LineBox(1).setFocus();
     QApplication::processEvents();
     EXPECT_EQ(page.ChosenLine(), 1) << "the focus entering a box chooses its line";
     EXPECT_FALSE(page.LineOption(0).isChecked());
-    EXPECT_EQ(page.Slider(3).Value(), 12);
+    EXPECT_EQ(SliderOf(page, kTextTimingFields, &clsTextSetting::Duration).Value(), 12);
     EXPECT_FALSE(page.SmoothingBox().isChecked());
     EXPECT_DOUBLE_EQ(page.Positions().MarkerPosition(TextPositionPicture::Start).x(), 3);
     EXPECT_EQ(form->SettingsMotiveText.m_TextSettings.at("1").Duration, 12) << "showing a line stores nothing";
@@ -359,18 +363,18 @@ TEST_F(EffectPagesTest, ASampleMotifComesBackFromOkWithOnlyTheChangedKeys) {
     Enter(SettingsForm::TabWaves);
     ASSERT_FALSE(form->Waves().GroupBox().isChecked()) << "area 2 has its own setting";
     form->Waves().AreaSelector().setValue(1);
-    EXPECT_EQ(form->Waves().Slider(0).Value(), 4);
-    form->Waves().Slider(0).SetValue(5);
+    EXPECT_EQ(SliderOf(form->Waves(), kRippleParameters, &clsRippleSetting::WaveCount).Value(), 4);
+    SliderOf(form->Waves(), kRippleParameters, &clsRippleSetting::WaveCount).SetValue(5);
     Enter(SettingsForm::TabSnow);
-    form->Snow().Slider(0).SetValue(1500);
+    SliderOf(form->Snow(), kSnowParameters, &SnowSetting::Count).SetValue(1500);
     Enter(SettingsForm::TabBubbles);
-    form->Bubbles().Slider(0).SetValue(60);
+    SliderOf(form->Bubbles(), kBubbleParameters, &clsBubbleSetting::BubbleCount).SetValue(60);
     Enter(SettingsForm::TabMystic);
-    form->Mystic().Slider(0).SetValue(12);
+    SliderOf(form->Mystic(), kSmokeParameters, &clsSmokeSetting::PuffCount).SetValue(12);
     Enter(SettingsForm::TabBarrier);
     form->Barrier().HideBox(BarrierPage::Snow).click();
     Enter(SettingsForm::TabText);
-    form->Texts().Slider(3).SetValue(41);
+    SliderOf(form->Texts(), kTextTimingFields, &clsTextSetting::Duration).SetValue(41);
     form->OKButton().click();
 
     clsSettingsMotive motive;

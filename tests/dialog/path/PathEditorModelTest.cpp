@@ -78,7 +78,7 @@ TEST_F(PathEditorModelTest, NewPathOnTheSnowTabIsASnowPathAndTheTabShowsOnlySnow
 }
 
 TEST_F(PathEditorModelTest, SixteenthPathIsRefused) {
-    for (int n = 0; n < kPathCount; ++n) ASSERT_EQ(model.NewPath(), PathEditorNotice::None);
+    for (int n = 0; n < kAreaCount; ++n) ASSERT_EQ(model.NewPath(), PathEditorNotice::None);
     EXPECT_EQ(model.NewPath(), PathEditorNotice::TooManyPaths);
 }
 
@@ -129,11 +129,11 @@ TEST_F(PathEditorModelTest, UndoAfterZoomingPutsThePointBackWhereItWasOnThePictu
 // ("R") must give back exactly the paths after the edit with the given number (0: as loaded).
 class UndoSequenceTest : public PathEditorModelTest {
 protected:
-    using Paths = std::array<std::pair<std::string, std::string>, kPathCount>;
+    using Paths = std::array<std::pair<std::string, std::string>, kAreaCount>;
     Paths Now() const {
         Paths paths;
         const auto written = model.PointStringsForWriters();
-        for (int n = 0; n < kPathCount; ++n) {
+        for (int n = 0; n < kAreaCount; ++n) {
             paths[static_cast<std::size_t>(n)] = {Stored(n + 1), StoredEffect(n + 1)};
             EXPECT_EQ(written[static_cast<std::size_t>(n)], Stored(n + 1)) << "handles and record of path " << n + 1;
         }

@@ -16,9 +16,13 @@
 #include "effects/WaveFunction.h"
 #include "engine/EngineFixture.h"
 #include "settings/motif/EffectParameters.h"
+#include "settings/texts/Texts.h"
+#include "support/BoundSlider.h"
 
 namespace tidepane {
 namespace {
+
+using testing::ToolboxSliderOf;
 
 using testing::EngineFixture;
 
@@ -62,7 +66,7 @@ public:
 
     std::map<std::string, bool> allAreas{{"Ripple", true}, {"Bubble", true}, {"Smoke", true}, {"Delete", true}};
     int framerate = 20;
-    SnowSetting snow = DesignValues(kSnowParameters);
+    SnowSetting snow = DefaultValues(kSnowParameters);
     int refreshes = 0;
 
 private:
@@ -74,11 +78,12 @@ private:
 class ToolboxTest : public EngineFixture {
 protected:
     ToolboxTest() {
-        motive.m_StdSettingRipple = DesignValues(kRippleParameters);
-        motive.m_StdSettingBubble = DesignValues(kBubbleParameters);
-        motive.m_StdSettingSmoke = DesignValues(kSmokeParameters);
-        motive.m_StdSettingDelete = DesignValues(kBarrierParameters);
-        motive.m_Snow = DesignValues(kSnowParameters);
+        SetLanguage(kLanguageEnglish);  // the sliders are found by their captions
+        motive.m_StdSettingRipple = DefaultValues(kRippleParameters);
+        motive.m_StdSettingBubble = DefaultValues(kBubbleParameters);
+        motive.m_StdSettingSmoke = DefaultValues(kSmokeParameters);
+        motive.m_StdSettingDelete = DefaultValues(kBarrierParameters);
+        motive.m_Snow = DefaultValues(kSnowParameters);
         Area(1, "Ripple", 10, 150, 150, 230);
         Area(2, "Bubble", 170, 200, 200, 230);
         Area(3, "Ripple", 160, 150, 310, 190);
@@ -123,7 +128,7 @@ protected:
 
 TEST_F(ToolboxTest, AWaveSliderShowsInTheNextFrame) {
     frmToolbox& box = Open(frmToolbox::TabWaves);
-    box.WaveSlider(2).SetValue(9);  // amplitude
+    ToolboxSliderOf(box, &clsRippleSetting::WaveAmp).SetValue(9);  // amplitude
     EXPECT_EQ(scene().Waves[0].WaveAmp, 9);
     Tick();
 
@@ -135,25 +140,29 @@ TEST_F(ToolboxTest, AWaveSliderShowsInTheNextFrame) {
 
 TEST_F(ToolboxTest, EveryTabWritesItsSceneValuesWithinTheToolboxRanges) {
     frmToolbox& box = Open(frmToolbox::TabBubbles);
-    EXPECT_EQ(box.BubbleSlider(1).Max(), 18);  // the toolbox's own bubble speed range
-    box.BubbleSlider(1).SetValue(18);
-    box.BubbleSlider(5).SetValue(-8);
+    // The toolbox has a bubble speed range of its own.
+    EXPECT_EQ(ToolboxSliderOf(box, &clsBubbleSetting::BubbleSpeed).Max(),
+              FieldOf(kBubbleParameters, &clsBubbleSetting::BubbleSpeed).toolbox->Max);
+    ToolboxSliderOf(box, &clsBubbleSetting::BubbleSpeed).SetValue(18);
+    ToolboxSliderOf(box, &clsBubbleSetting::BubbleDirection).SetValue(-8);
     box.BubbleAccelBox().setChecked(false);
     EXPECT_EQ(scene().Bubbles[0].BubbleSpeed, 18);
     EXPECT_EQ(scene().Bubbles[0].BubbleDirection, -8);
     EXPECT_FALSE(scene().Bubbles[0].BubbleGravity);
 
     box.Tabs().setCurrentIndex(frmToolbox::TabMystic);
-    EXPECT_EQ(box.SmokeSlider(1).Max(), 9);  // and its own mystic speed range
-    box.SmokeSlider(1).SetValue(9);
+    // And its own mystic speed range.
+    EXPECT_EQ(ToolboxSliderOf(box, &clsSmokeSetting::PuffSpeed).Max(),
+              FieldOf(kSmokeParameters, &clsSmokeSetting::PuffSpeed).toolbox->Max);
+    ToolboxSliderOf(box, &clsSmokeSetting::PuffSpeed).SetValue(9);
     box.SmokeType().SetType(2);
     EXPECT_EQ(scene().Puffs[0].PuffSpeed, 9);
     EXPECT_EQ(scene().Puffs[0].PuffType, 2);
 
     // Snow values go into the scene only; the settings window gets them on OK.
     box.Tabs().setCurrentIndex(frmToolbox::TabSnow);
-    box.SnowSlider(0).SetValue(4000);
-    box.SnowSlider(4).SetValue(150);
+    ToolboxSliderOf(box, &SnowSetting::Count).SetValue(4000);
+    ToolboxSliderOf(box, &SnowSetting::Amount).SetValue(150);
     EXPECT_EQ(scene().Snow.Count, 4000);
     EXPECT_EQ(scene().Snow.Amount, 150);
     EXPECT_EQ(host.snow.Count, 1000);
@@ -190,7 +199,7 @@ TEST_F(ToolboxTest, TheSmoothingHandleCountsFromTheWavesStartAndThePreviewDrawsT
     EXPECT_EQ(scene().Waves[0].WaveAsc, dragged);
 
     // The preview moves at the frame rate with the values the tab shows.
-    box.WaveSlider(2).SetValue(7);  // amplitude
+    ToolboxSliderOf(box, &clsRippleSetting::WaveAmp).SetValue(7);  // amplitude
     const std::int32_t phase = box.Preview().Phase();
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.Preview().Phase() != phase; }, 2000));
     EXPECT_EQ(box.Preview().Wave().WaveAmp, 7);
@@ -227,13 +236,13 @@ TEST_F(ToolboxTest, WithAllAreasOnOkGivesBackTheCommonSettingAndTheBarrierCopies
     host.allAreas["Delete"] = false;
     motive.m_PathesSettings[AreaKey(9)] = clsDeleteSetting{.HideSnow = true};
     frmToolbox& box = Open(frmToolbox::TabBubbles);
-    box.BubbleSlider(0).SetValue(300);
+    ToolboxSliderOf(box, &clsBubbleSetting::BubbleCount).SetValue(300);
     EXPECT_EQ(box.EditArea, 0);
     EXPECT_EQ(scene().Bubbles[0].BubbleCount, 300);
     EXPECT_EQ(box.Work.WorkStdBubble.BubbleCount, 300);
     box.Tabs().setCurrentIndex(frmToolbox::TabMystic);
-    box.SmokeSlider(4).SetValue(99);  // path 5, the only smoke area, gets its own setting
-    box.SnowSlider(2).SetValue(7);
+    ToolboxSliderOf(box, &clsSmokeSetting::PuffTransparency).SetValue(99);  // path 5, the only smoke area, gets its own setting
+    ToolboxSliderOf(box, &SnowSetting::Turbulence).SetValue(7);
     box.FramerateSlider().SetValue(33);
     EXPECT_EQ(motive.m_StdSettingBubble.BubbleCount, 50);
 
@@ -255,7 +264,7 @@ TEST_F(ToolboxTest, WithTheBoxOffAnAreaGetsItsOwnSettingAndCancelGivesNothingBac
     frmToolbox& box = Open(frmToolbox::TabBubbles);
     box.AreaSelector(frmToolbox::TabBubbles).Selector().setValue(1);  // the second bubble area, path 4
     EXPECT_EQ(box.EditArea, 3);
-    box.BubbleSlider(0).SetValue(123);
+    ToolboxSliderOf(box, &clsBubbleSetting::BubbleCount).SetValue(123);
 
     // The scene shows the area with its own setting at once, as the motif will after OK.
     EXPECT_FALSE(scene().StdBubbleForAll);
@@ -307,7 +316,7 @@ TEST_F(ToolboxTest, APhaseChangeStartsEveryWaveAgainInPhase) {
     frmToolbox& box = Open(frmToolbox::TabWaves);
     for (int frame = 0; frame < 5; ++frame) Tick();
     EXPECT_NE(scene().WaveFrame[0], 0);
-    box.WaveSlider(3).SetValue(4);
+    ToolboxSliderOf(box, &clsRippleSetting::WavePhase).SetValue(4);
     EXPECT_EQ(scene().Waves[0].WavePhase, 4);
     for (int i = 0; i < AreaTableSize; ++i) {
         const clsRippleSetting& wave = scene().Waves[static_cast<std::size_t>(i)];
@@ -363,12 +372,12 @@ TEST_F(ToolboxTest, AnEffectWithoutAreasChangesNothingWhileSnowAndFrameRateStill
     frmToolbox& box = Open(frmToolbox::TabMystic);
     EXPECT_EQ(box.EditArea, -1);
     const clsSmokeSetting before = scene().Puffs[0];
-    box.SmokeSlider(0).SetValue(150);
+    ToolboxSliderOf(box, &clsSmokeSetting::PuffCount).SetValue(150);
     EXPECT_EQ(scene().Puffs[0], before);
     EXPECT_EQ(box.Work.WorkStdSmoke, motive.m_StdSettingSmoke);
 
     box.Tabs().setCurrentIndex(frmToolbox::TabSnow);
-    box.SnowSlider(1).SetValue(6);
+    ToolboxSliderOf(box, &SnowSetting::Speed).SetValue(6);
     box.FramerateSlider().SetValue(10);
     EXPECT_EQ(scene().Snow.Speed, 6);
     EXPECT_EQ(scene().FrameRate, 10);

@@ -27,9 +27,12 @@
 #include "support/ManyScanJpeg.h"
 #include "support/TestHome.h"
 #include "dialog/FakePrompts.h"
+#include "support/BoundSlider.h"
 
 namespace tidepane {
 namespace {
+
+using testing::SliderOf;
 
 QString Text(std::int32_t number) { return QString::fromStdString(GetText(number)); }
 
@@ -160,7 +163,7 @@ TEST_F(SettingsFormTest, OkWithoutChangesWritesBackEveryStoredByte) {
     } notUtf8[] = {
         {std::string(kSettingsKeyPath), "BackgroundSound", "~/Music/m\xfcsic.mp3"},
         {textLine, "Text", "caf\xe9"},
-        {textLine, "FontFace", "Ar\xefal"},
+        {textLine, "FontFace", "Ar\xef" "al"},
     };
     for (const auto& value : notUtf8) ASSERT_TRUE(WriteRegistryValue(value.key, value.name, value.bytes));
     const std::string before = ExportedStore();
@@ -409,7 +412,7 @@ TEST_F(SettingsFormTest, TabOrderFollowsTheLayout) {
 }
 
 TEST_F(SettingsFormTest, SkinsColourTheControlsAndEverySlider) {
-    XPSlider* slider = &form->Texts().Slider(3);
+    XPSlider* slider = &SliderOf(form->Texts(), kTextTimingFields, &clsTextSetting::Duration);
     for (std::int32_t skin = 0; skin < 5; ++skin) {
         form->SkinAction(skin).trigger();
         const SkinPalette palette = SkinPaletteOf(skin);

@@ -86,7 +86,7 @@ TEST_F(CurrentMotifRecordTest, RecordLoadsBackToTheSameMotif) {
     clssettingsMotiveText texts;
     texts.LoadSettings("");
 
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         const bool outline = n <= 5;
         EXPECT_EQ(motive.m_PathPoints[n - 1].PathPointString(), outline ? document.PointStrings[n - 1] : "") << n;
         EXPECT_EQ(motive.m_PathPoints[n - 1].Effect, outline ? document.Motive.m_PathPoints[n - 1].Effect : "") << n;
@@ -169,6 +169,39 @@ TEST_F(CurrentMotifRecordTest, ProgramValuesAreWrittenOnlyWhenTheDocumentHasThem
     EXPECT_EQ(loaded.m_PosW, 640);
     EXPECT_TRUE(loaded.m_ChangeBackground);
     EXPECT_TRUE(loaded.m_SortBackground);
+}
+
+// A member that no row of the program settings table stores would come back as its default.
+TEST_F(CurrentMotifRecordTest, EveryProgramSettingLoadsBackAsWritten) {
+    clsSettingsProg settings;
+    settings.m_PathPointSize = 1;
+    settings.m_Skin = 3;
+    settings.m_ShowFPS = true;
+    settings.m_ModeApplication = 1;
+    settings.m_PosX = 11;
+    settings.m_PosY = 22;
+    settings.m_PosW = 333;
+    settings.m_PosH = 444;
+    settings.m_Resizable = false;
+    settings.m_BackgroundImage = "/home/kim/Lake.jpg";
+    settings.m_MaximizeBackground = false;
+    settings.m_ColorBackground = 0x123456;
+    settings.m_SizeBackground = 77;
+    settings.m_RestartSec = 45;
+    settings.m_UseTransitionColor = true;
+    settings.m_ColorTransition = 0x00FF00;
+    settings.m_SortBackground = true;
+    settings.m_RandomizeBackground = false;
+    settings.m_ChangeBackground = true;
+    settings.m_BackgroundSound = "/home/kim/sea.ogg";
+    settings.m_LoopSound = true;
+
+    MotifDocument document = SampleDocument();
+    document.Program = ProgramValues{.Language = 2, .Settings = settings};
+    ASSERT_TRUE(WriteCurrentMotifRecord(document));
+    clsSettingsProg loaded;
+    loaded.LoadSettings();
+    EXPECT_TRUE(loaded == settings);
 }
 
 TEST_F(CurrentMotifRecordTest, LongOutlineIsCutAtAWholePair) {

@@ -38,7 +38,7 @@ TEST(MotifLoadingTest, MotifAndTextsLoadTogetherAsEachLoadsAlone) {
         EXPECT_EQ(motive.m_PathPoints[2].Effect, "Snow");
         EXPECT_EQ(motive.m_PathesSettings, motiveAlone.m_PathesSettings);
         EXPECT_EQ(motive.m_StdSettingRipple, motiveAlone.m_StdSettingRipple);
-        for (int n = 1; n <= kPathCount; ++n) {
+        for (int n = 1; n <= kAreaCount; ++n) {
             EXPECT_EQ(motive.m_PathPoints[n - 1].PathPointString(),
                       motiveAlone.m_PathPoints[n - 1].PathPointString()) << n;
         }

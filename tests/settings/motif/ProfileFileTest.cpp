@@ -200,7 +200,7 @@ TEST_F(ProfileFileTest, SavedProfileLoadsBackToTheSameMotif) {
     motive.LoadSettings(path);
     clssettingsMotiveText texts;
     texts.LoadSettings(path);
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         const bool outline = n <= 5;
         EXPECT_EQ(motive.m_PathPoints[n - 1].PathPointString(), outline ? document.PointStrings[n - 1] : "") << n;
         EXPECT_EQ(motive.m_PathPoints[n - 1].Effect, outline ? document.Motive.m_PathPoints[n - 1].Effect : "") << n;

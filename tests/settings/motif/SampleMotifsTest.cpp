@@ -78,7 +78,7 @@ TEST(SampleMotifsTest, EveryProfileLoadsWithItsPictureBesideAndTogetherTheyUseEv
         EXPECT_GT(motif.m_Framerate, 0);
         std::set<std::string> motifEffects;
         bool barrierOnSnow = false;
-        for (int n = 1; n <= kPathCount; ++n) {
+        for (int n = 1; n <= kAreaCount; ++n) {
             const cPathpoints& path = motif.m_PathPoints[n - 1];
             if (path.PathPointCount() < 3) {
                 EXPECT_EQ(path.PathPointCount(), 0) << "path " << n;
@@ -145,7 +145,7 @@ TEST(SampleMotifsTest, FirstStartMakesTheInstalledDefaultMotifTheCurrentOne) {
     clsSettingsMotive profile;
     profile.LoadSettings(ProfilePathOf(picture));
     int areas = 0;
-    for (int n = 1; n <= kPathCount; ++n) {
+    for (int n = 1; n <= kAreaCount; ++n) {
         SCOPED_TRACE("path " + std::to_string(n));
         EXPECT_EQ(current.m_PathPoints[n - 1].PathPointString(), profile.m_PathPoints[n - 1].PathPointString());
         EXPECT_EQ(current.m_PathPoints[n - 1].Effect, profile.m_PathPoints[n - 1].Effect);

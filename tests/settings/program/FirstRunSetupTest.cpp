@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "settings/store/RegistryFunctions.h"
 #include "support/TestHome.h"
@@ -184,6 +185,20 @@ TEST_F(FirstRunSetupTest, DeletedMotifFolderComesBackWithTheDefaults) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(fs::exists(MotifFolder() / "lake.jpg"));
     EXPECT_EQ(User(kUserSettings, "BackgroundImage"), DefaultPicture());
+}
+
+TEST_F(FirstRunSetupTest, AMotifFolderThatCannotBeCreatedIsShownInTheWindow) {
+    fs::create_directories(MotifFolder().parent_path());
+    WriteFile(MotifFolder(), "a file where the folder belongs");
+    std::vector<std::string> shownReasons;
+    int closed = 0;
+
+    FirstRunSetup({[] {}, [&] { ++closed; }, [&](const std::string& reason) { shownReasons.push_back(reason); }});
+
+    ASSERT_EQ(shownReasons.size(), 1u);
+    EXPECT_NE(shownReasons[0].find(MotifFolder().string()), std::string::npos) << shownReasons[0];
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(User(kUserSettings, "BackgroundImage"), "") << "no defaults without the samples";
 }
 
 TEST_F(FirstRunSetupTest, InstallDirWithOrWithoutTrailingSlashFindsTheSamples) {
