@@ -255,6 +255,8 @@ void SettingsForm::BuildMenus() {
     connect(smallPointAction_, &QAction::triggered, this, [this] { ChoosePathPointSize(0); });
     connect(bigPointAction_, &QAction::triggered, this, [this] { ChoosePathPointSize(1); });
 
+    BuildMotifMenu();
+
     QMenu* languageMenu = menuBar()->addMenu(QStringLiteral("Sprache/Language"));
     auto* languages = new QActionGroup(this);
     const char* const languageNames[] = {"Deutsch", "English", "Italiano"};

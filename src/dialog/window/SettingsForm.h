@@ -59,6 +59,8 @@ class NewsPanel;
 class Sound;
 class SkinBackdrop;
 
+class VideoExportDialog;
+
 class SettingsForm final : public QMainWindow {
     Q_OBJECT
 public:
@@ -203,6 +205,9 @@ private:
     // The effect page of tabs 1 ... 5; null for the others.
     EffectAreaPage* EffectPage(int tab) const;
     void BuildMenus();
+    // The "Motif" menu: exporting the motif as edited (SettingsFormExport.cpp).
+    void BuildMotifMenu();
+    void ShowVideoExport();
     void ConnectPages();
     // The dialog loader: the current-motif record into the working copies and every control.
     void LoadDialog();
@@ -267,6 +272,9 @@ private:
     QAction* smallPointAction_ = nullptr;
     QAction* bigPointAction_ = nullptr;
     QAction* showcaseAction_ = nullptr;
+    QMenu* motifMenu_ = nullptr;
+    QAction* exportVideoAction_ = nullptr;
+    VideoExportDialog* videoExport_ = nullptr;  // made when first asked for
     QAction* updateAction_ = nullptr;
     NewsPanel* newsPanel_ = nullptr;
 };
