@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QString>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,9 @@ constexpr int kDefaultMaxHeight = 1080;
 constexpr int kMaxSide = 7680;
 // A looped video's last second blends into its first.
 constexpr double kLoopBlendSeconds = 1.0;
+
+// Allocations from this size on are mapped on their own (a frame of 256 x 256 pixels and up).
+constexpr int kFramesThroughMmap = 256 * 1024;
 
 std::atomic<bool> cancelled{false};
 
@@ -170,6 +174,10 @@ std::string SoundtrackMusic(const ExportOptions& options, const MotifRenderer& r
 }
 
 int Export(ExportOptions options) {
+    // Frames are large and are freed on the encoder's threads: allocated through mmap always,
+    // they go back to the system at once instead of piling up in the threads' heaps, so the
+    // memory used stays the same however long the video is.
+    mallopt(M_MMAP_THRESHOLD, kFramesThroughMmap);
     if (!options.sized) DefaultSize(options);
     // The encoders' colour planes need even sizes.
     options.source.width &= ~1;

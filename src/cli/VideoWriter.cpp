@@ -20,7 +20,9 @@ using Package = std::pair<std::string_view, std::string_view>;  // GStreamer ele
 constexpr std::array<Package, 3> kWebmPackages = {{{"vp9enc", "gstreamer1.0-plugins-good"},
                                                    {"opusenc", "gstreamer1.0-plugins-base"},
                                                    {"webmmux", "gstreamer1.0-plugins-good"}}};
-constexpr GStreamerChain kWebm{"vp9enc deadline=1 cpu-used=8 row-mt=true threads=2 ! video/x-vp9", "opusenc",
+// VP9 encodes in real-time mode without looking ahead: frames it held back for that would
+// cost hundreds of megabytes at 1920 x 1080.
+constexpr GStreamerChain kWebm{"vp9enc deadline=1 cpu-used=8 row-mt=true threads=2 lag-in-frames=0 ! video/x-vp9", "opusenc",
                                "webmmux", kWebmPackages};
 
 constexpr std::array<Package, 3> kMp4Packages = {{{"x264enc", "gstreamer1.0-plugins-ugly"},
