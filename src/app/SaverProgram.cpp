@@ -1,5 +1,6 @@
 #include "app/SaverProgram.h"
 
+#include "app/CurrentMotifWatch.h"
 #include "app/EngineAnimation.h"
 #include "app/ForeignWindow.h"
 #include "app/LivePreviewDisplay.h"
@@ -9,12 +10,14 @@
 #include "app/Monitors.h"
 #include "app/SingleInstance.h"
 #include "app/SingleSettingsWindow.h"
+#include "app/WallpaperControl.h"
 #include "app/WaylandWallpaper.h"
 #include "app/X11CoverWatch.h"
 #include "app/X11Desktop.h"
 #include "dialog/widgets/QtDialogPrompts.h"
 #include "dialog/toolbox/LivePreview.h"
 #include "dialog/window/SettingsForm.h"
+#include "dialog/window/WallpaperOption.h"
 #include "music/Sound.h"
 #include "platform/BatteryWatch.h"
 #include "platform/PlaybackModule.h"
@@ -22,6 +25,7 @@
 #include "platform/ScreenPlace.h"
 #include "base/Trace.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -68,6 +72,7 @@ SaverProgram::SaverProgram(DisplayWindows::AnimationFactory animations, std::uni
       displayLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kDisplayWindowTitle))),
       musicLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kMusicLockName))),
       wallpaperLock_(std::make_unique<UserLock>(UserLockPath(lockFolder, kWallpaperLockName))),
+      wallpaperLockPath_(UserLockPath(lockFolder, kWallpaperLockName)),
       settingsWindow_(std::make_unique<SingleSettingsWindow>(lockFolder)),
       windows_(animations_, *sound_) {}
 
@@ -171,6 +176,12 @@ SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
     previewAnimation_ = animations_();
     livePreviewDisplay_ = std::make_unique<LivePreviewDisplay>(*previewAnimation_, *sound_);
     livePreview_ = std::make_unique<LivePreview>(*settings_, *livePreviewDisplay_);
+    wallpaperControl_ = std::make_unique<WallpaperControl>(QCoreApplication::applicationFilePath().toStdString(),
+                                                           wallpaperLockPath_);
+    auto* wallpaperOption = new WallpaperOption(*wallpaperControl_, *prompts_);
+    settings_->GeneralPage().AddOption(*wallpaperOption);
+    QObject::connect(settings_.get(), &SettingsForm::LanguageChanged, wallpaperOption,
+                     [wallpaperOption] { wallpaperOption->ChangeLanguage(); });
     // The window stays above the host's dialog that asked for it, when that window exists.
     const auto ownerWindow = static_cast<std::uint32_t>(ownerId);
     if (ownerId > 0 && XConnection().WindowSize(ownerWindow)) {
@@ -198,6 +209,7 @@ SaverProgram::Outcome SaverProgram::RunWallpaper(const WallpaperRequest& request
         return Outcome::Ended;
     }
     Trace("Live wallpaper");
+    motifWatch_ = std::make_unique<CurrentMotifWatch>([this] { RestartWallpaperMotifs(); });
     if (request.pauseOnBattery) {
         battery_ = std::make_unique<BatteryWatch>([this](bool onBattery) {
             Trace(onBattery ? "On battery" : "On mains power");
@@ -262,6 +274,11 @@ bool SaverProgram::ReportOtherDesktopWindows(bool below) {
         return true;
     }
     return false;
+}
+
+void SaverProgram::RestartWallpaperMotifs() {
+    for (MainForm* form : windows_.Forms()) form->NextMotif(ViewMode::FullScreen);
+    if (waylandWallpaper_) waylandWallpaper_->RestartMotifs();
 }
 
 void SaverProgram::PauseWallpapers() {

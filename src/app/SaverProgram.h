@@ -26,6 +26,8 @@ class SettingsForm;
 class SingleSettingsWindow;
 class Sound;
 class BatteryWatch;
+class CurrentMotifWatch;
+class WallpaperControl;
 class UserLock;
 class WaylandWallpaper;
 class X11CoverWatch;
@@ -81,6 +83,8 @@ private:
     // Tells once of another program's desktop window (a file manager's icons), and where the
     // wallpaper stays, and returns whether there is one.
     bool ReportOtherDesktopWindows(bool below);
+    // The current-motif record changed: every wallpaper shows the new motif.
+    void RestartWallpaperMotifs();
     Outcome RunX11Wallpaper(const WallpaperRequest& request);
 
     PicturesOnScreens pictures_;
@@ -92,6 +96,9 @@ private:
     std::unique_ptr<X11CoverWatch> coverWatch_;
     std::unique_ptr<BatteryWatch> battery_;
     std::unique_ptr<WaylandWallpaper> waylandWallpaper_;
+    std::unique_ptr<CurrentMotifWatch> motifWatch_;
+    std::string wallpaperLockPath_;
+    std::unique_ptr<WallpaperControl> wallpaperControl_;  // the settings window's switch
     std::unique_ptr<SingleSettingsWindow> settingsWindow_;
     DisplayWindows windows_;
     std::unique_ptr<frmScrPreview> preview_;

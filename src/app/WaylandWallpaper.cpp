@@ -162,11 +162,14 @@ struct WaylandWallpaper::OutputSurface {
         }
         const FrameOrders orders = animation->FrameTick(ViewMode::FullScreen, false, true);
         if (orders.present) Present(orders.changed);
-        if (orders.nextMotif) {
-            animation->EndMotif();
-            animation->Prepare(ViewMode::FullScreen, size, {});
-            timer.setInterval(FrameIntervalMs(animation->FrameRate()));
-        }
+        if (orders.nextMotif) NextMotif();
+    }
+
+    void NextMotif() {
+        animation->EndMotif();
+        animation->Prepare(ViewMode::FullScreen, size, {});
+        timer.setInterval(FrameIntervalMs(animation->FrameRate()));
+        for (ShmBuffer& buffer : buffers) buffer.MarkStale(0, size.height());
     }
 
     void Present(const std::optional<QRegion>& changed) {
@@ -253,6 +256,12 @@ void WaylandWallpaper::RemoveOutput(std::uint32_t globalName) {
     QMetaObject::invokeMethod(connection_.get(), [this, globalName] {
         std::erase_if(surfaces_, [globalName](const auto& s) { return s->globalName == globalName; });
     }, Qt::QueuedConnection);
+}
+
+void WaylandWallpaper::RestartMotifs() {
+    for (const auto& surface : surfaces_) {
+        if (!surface->size.isEmpty()) surface->NextMotif();
+    }
 }
 
 void WaylandWallpaper::SetPaused(bool paused) {

@@ -40,6 +40,8 @@ public:
     // Connects to the compositor and puts a surface on every output; an empty text when it
     // runs, else what is missing (no compositor, or one without layer-shell).
     std::string Start();
+    // Every output starts the motif anew (the current motif changed).
+    void RestartMotifs();
     // Pauses every output (on battery) or lets them draw again.
     void SetPaused(bool paused);
 

@@ -2,6 +2,8 @@
 // the XScreenSaver window, and the ways the program ends there.
 
 #include "app/SingleInstance.h"
+#include "app/WallpaperControl.h"
+#include "platform/XdgAutostart.h"
 #include "settings/program/FirstRunSetup.h"
 #include "settings/program/FirstRunSetup.h"
 #include "settings/store/RegistryFunctions.h"
@@ -670,6 +672,57 @@ TEST_F(WallpaperTest, AMonitorHiddenByAFullScreenWindowOrBlankingDrawsNoFrames) 
     ASSERT_EQ(session->Run(QStringLiteral("xset"), {"s", "reset"}), 0);
     EXPECT_TRUE(testing::WaitFor([&] { return TraceText().find("Wallpaper resumed on the monitor at 400, 0") != std::string::npos; }, 10s))
         << TraceText();
+}
+
+TEST_F(WallpaperTest, FollowsTheStoredMotifAndTheSettingsSwitchEndsAndStartsIt) {
+    StartWallpaper();
+    // OK in the settings window stores another picture: the running wallpaper shows it.
+    const QString picture = QStringLiteral(TIDEPANE_SOURCE_DIR "/tests/data/pictures/two-colour.png");
+    ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "BackgroundImage", picture.toStdString()));
+    const QImage expected = QImage(picture).scaled(kLeft.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    QImage shot;
+    const bool follows = testing::WaitFor(
+        [&] {
+            shot = session->Screenshot();
+            return !shot.isNull() && MeanDifference(shot.copy(kLeft), expected) < 20.0 &&
+                   MeanDifference(shot.copy(kRight), expected) < 20.0;
+        },
+        20s);
+    Keep(shot, QStringLiteral("wallpaper-new-motif"));
+    EXPECT_TRUE(follows) << "both monitors show the stored picture";
+
+    // The settings window's switch: off ends the running wallpaper and leaves no autostart entry.
+    const std::string lock = UserLockPath(Environment().value(QStringLiteral("XDG_RUNTIME_DIR")).toStdString(),
+                                          kWallpaperLockName);
+    WallpaperControl control(kProgram.toStdString(), lock);
+    EXPECT_TRUE(control.IsOn());
+    ASSERT_TRUE(control.SetOn(false));
+    ASSERT_TRUE(saver.waitForFinished(10000)) << "the switch ends the running wallpaper";
+    EXPECT_EQ(saver.exitCode(), 0);
+    EXPECT_FALSE(control.IsOn());
+
+    // On: an autostart entry that runs it with the session, and a wallpaper running now (started
+    // with this process's environment, which the session's display goes into).
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const auto& [name, value] : {std::pair{"DISPLAY", QByteArray::fromStdString(session->Display())},
+                                      {"XDG_RUNTIME_DIR", Environment().value(QStringLiteral("XDG_RUNTIME_DIR")).toUtf8()},
+                                      {"QT_QPA_PLATFORM", QByteArray("xcb")}}) {
+        saved.emplace_back(name, qgetenv(name));
+        qputenv(name, value);
+    }
+    const Status on = control.SetOn(true);
+    for (const auto& [name, value] : saved) qputenv(name, value);
+    ASSERT_TRUE(on) << on.reason();
+    std::stringstream entry;
+    entry << std::ifstream(AutostartEntryPath(kWallpaperAutostartName)).rdbuf();
+    EXPECT_NE(entry.str().find(kProgram.toStdString()), std::string::npos) << entry.str();
+    EXPECT_NE(entry.str().find("--wallpaper"), std::string::npos) << entry.str();
+    EXPECT_TRUE(testing::WaitFor([&] { return FrameChanges(500ms).second > 3; }, 30s)) << "the started wallpaper animates";
+
+    ASSERT_TRUE(control.SetOn(false));
+    EXPECT_FALSE(HasAutostartEntry(kWallpaperAutostartName));
+    EXPECT_TRUE(testing::WaitFor([&] { return !control.IsOn(); }, 10s)) << "the started wallpaper ended";
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ SettingsGeneral::SettingsGeneral(QWidget* parent) : QWidget(parent) {
     EnablePositionControls();
 }
 
+void SettingsGeneral::AddOption(QWidget& option) {
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->count() - 1, &option);  // above the closing stretch
+}
+
 void SettingsGeneral::SetModeScreensaver(bool on) {
     optionScreensaver_.setChecked(on);
     EnablePositionControls();

@@ -39,6 +39,9 @@ public:
     bool Resizable() const { return checkResizable_.isChecked(); }
     void SetResizable(bool on) { checkResizable_.setChecked(on); }
 
+    // Adds an option of the program below the page's frame.
+    void AddOption(QWidget& option);
+
     // Full screen disables the place and size controls; a window enables them.
     void EnablePositionControls();
     void ChangeLanguage();
