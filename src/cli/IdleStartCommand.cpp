@@ -4,7 +4,7 @@
 #include "cli/IdleSaverLoop.h"
 #include "cli/Subcommand.h"
 #include "platform/idle/FindIdleSource.h"
-#include "platform/idle/IdleStartAutostart.h"
+#include "platform/IdleStartAutostart.h"
 
 #include <QCoreApplication>
 

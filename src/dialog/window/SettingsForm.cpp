@@ -438,6 +438,10 @@ bool SettingsForm::WriteRecord() {
         ReportSaveFailure(kSettingsNotSavedText, written);
         return false;
     }
+    if (const Status applied = generalPage_->IdleStart().Apply(); !applied) {
+        ReportSaveFailure(kSettingsNotSavedText, applied);
+        return false;
+    }
     return true;
 }
 
@@ -449,7 +453,9 @@ void SettingsForm::CommitAndClose() {
 
 void SettingsForm::CancelAndClose() { close(); }
 
-bool SettingsForm::IsModified() const { return StoredPart(RecordDocument()) != loadedRecord_; }
+bool SettingsForm::IsModified() const {
+    return StoredPart(RecordDocument()) != loadedRecord_ || generalPage_->IdleStart().IsChanged();
+}
 
 bool SettingsForm::MayCloseWithoutOk() {
     if (!IsModified()) return true;

@@ -54,6 +54,7 @@ SettingsGeneral::SettingsGeneral(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&frame_);
+    layout->addWidget(&idleStart_);
     layout->addStretch(1);
 
     for (QLineEdit* box : {&TxPosX, &TxPosY, &TxPosW, &TxPosH}) {
@@ -108,6 +109,7 @@ void SettingsGeneral::ChangeLanguage() {
     screensaverNote_.setText(UiText(275));
     applicationNote_.setText(UiText(276));
     checkResizable_.setText(UiText(ProgramSettingRow("Resizable").texts.caption));
+    idleStart_.ChangeLanguage();
 }
 
 }  // namespace tidepane

@@ -1,6 +1,7 @@
 #pragma once
 // The "General" property page: full screen or a window, and the window's place and size. A
-// place or size typed beyond the screens is held to them when the box is left.
+// place or size typed beyond the screens is held to them when the box is left. Below, whether
+// the screen saver starts when the session is idle.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QWidget>
+
+#include "dialog/window/IdleStartBox.h"
 
 #include <cstdint>
 
@@ -52,6 +55,8 @@ public:
     QLineEdit& PosWBox() { return TxPosW; }
     QLineEdit& PosHBox() { return TxPosH; }
     QCheckBox& ResizableBox() { return checkResizable_; }
+    IdleStartBox& IdleStart() { return idleStart_; }
+    const IdleStartBox& IdleStart() const { return idleStart_; }
 
 private:
     static std::int32_t NumberIn(const QLineEdit& box);
@@ -66,6 +71,7 @@ private:
     QLabel labelX_, labelY_, labelW_, labelH_;
     QLineEdit TxPosX, TxPosY, TxPosW, TxPosH;
     QCheckBox checkResizable_;
+    IdleStartBox idleStart_;
 };
 
 }  // namespace tidepane

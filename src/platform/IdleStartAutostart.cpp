@@ -1,4 +1,4 @@
-#include "platform/idle/IdleStartAutostart.h"
+#include "platform/IdleStartAutostart.h"
 
 #include "base/ProgramFolder.h"
 #include "platform/XdgAutostart.h"
