@@ -42,7 +42,7 @@ void BubbleEffect::Birth(const Emitter& emitter, const clsBubbleSetting& paramet
     const double speed = parameters.BubbleSpeed;
     bubble.YMov = nearest(rnd.Rnd() * 2 * speed * 100) / 100 + speed;
     bubble.LifeTime = parameters.BubbleLifetime - std::floor(rnd.Rnd() * parameters.BubbleLifetime - 1);
-    bubble.Transparency = 0;
+    bubble.Intensity = 0;
     bubble.XGrav = 0.0;
     bubble.YGrav = 0.0;
 }
@@ -71,8 +71,8 @@ void BubbleEffect::MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& p
     bubble.Y -= bubble.YMov;
     bubble.Y -= bubble.YGrav;
     bubble.YGrav = parameters.BubbleSpeed;
-    if (bubble.Transparency < parameters.BubbleTransparency) {
-        bubble.Transparency = std::min<std::int32_t>(bubble.Transparency + 10, parameters.BubbleTransparency);
+    if (bubble.Intensity < parameters.BubbleTransparency) {
+        bubble.Intensity = std::min<std::int32_t>(bubble.Intensity + 10, parameters.BubbleTransparency);
     }
 
     const int width = sprite_.Width();
@@ -88,7 +88,7 @@ void BubbleEffect::MoveAndDraw(const Emitter& emitter, const clsBubbleSetting& p
         const int x = NearestInt(bubble.X);
         const int y = NearestInt(bubble.Y);
         if ((barriers.Test(x, y, width) & BarrierHideBubble) == 0) {
-            sprite_.Draw(combine, x, y, bubble.Transparency);
+            sprite_.Draw(combine, x, y, bubble.Intensity);
         }
     }
 }

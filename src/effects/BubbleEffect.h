@@ -36,7 +36,7 @@ struct clsBubble {
     double XGrav = 0.0;  // current sideways drift
     double YGrav = 0.0;  // extra rise per frame
     double LifeTime = 0.0;
-    std::int32_t Transparency = 0;
+    std::int32_t Intensity = 0;
 };
 
 class BubbleEffect {

@@ -50,7 +50,7 @@ void SmokeEffect::Birth(const Emitter& emitter, const clsSmokeSetting& parameter
     puff.XGrav = 0.0;
     puff.YGrav = 0.0;
     puff.LifeTime = parameters.PuffLifetime - std::floor(rnd.Rnd() * parameters.PuffLifetime - 1);
-    puff.Transparency = 0;
+    puff.Intensity = 0;
     puff.PuffType = parameters.PuffType == RandomPuffType ? static_cast<int>(2 * rnd.Rnd()) : parameters.PuffType;
 }
 
@@ -76,12 +76,12 @@ void SmokeEffect::MoveAndDraw(const Emitter& emitter, const clsSmokeSetting& par
         barriers.Test(NearestInt(puff.X), NearestInt(puff.Y), SpriteOf(puff.PuffType).Width());
     if (puff.LifeTime <= 0 || (flags & BarrierDeleteSmoke) != 0) {
         // Fading out; a puff already faded out moves on unchanged until it leaves the barrier.
-        if (puff.Transparency > 0) {
-            puff.Transparency -= 10;
-            if (puff.Transparency < 1) Birth(emitter, parameters, puff.PuffType, puff, rnd);
+        if (puff.Intensity > 0) {
+            puff.Intensity -= 10;
+            if (puff.Intensity < 1) Birth(emitter, parameters, puff.PuffType, puff, rnd);
         }
     } else {
-        puff.Transparency = std::min<std::int32_t>(puff.Transparency + 10, parameters.PuffTransparency);
+        puff.Intensity = std::min<std::int32_t>(puff.Intensity + 10, parameters.PuffTransparency);
         puff.LifeTime -= 0.5;
     }
 
@@ -91,7 +91,7 @@ void SmokeEffect::MoveAndDraw(const Emitter& emitter, const clsSmokeSetting& par
         const int x = NearestInt(puff.X);
         const int y = NearestInt(puff.Y);
         if ((barriers.Test(x, y, sprite.Width()) & BarrierHideSmoke) == 0) {
-            sprite.Draw(combine, x, y, puff.Transparency);
+            sprite.Draw(combine, x, y, puff.Intensity);
         }
     }
 }

@@ -39,7 +39,7 @@ struct clsPuff {
     double XGrav = 0.0;  // current sideways drift
     double YGrav = 0.0;  // 0 from the first rebirth on; not read by the smoke
     double LifeTime = 0.0;
-    std::int32_t Transparency = 0;
+    std::int32_t Intensity = 0;
     std::int32_t PuffType = 0;  // which picture: 0 wide, 1 tall
 };
 

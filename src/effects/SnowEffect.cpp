@@ -40,7 +40,7 @@ void SnowEffect::StartFlakes(std::size_t first, const SnowSetting& snow, Random&
         flake.Index = static_cast<std::int32_t>(i);
         flake.X = static_cast<int>(std::floor(rnd.Rnd() * (width_ + 28) + 1));
         flake.Y = static_cast<int>(std::floor(rnd.Rnd() * (scene_->AreasBottom - 2) + 1));
-        flake.Transparency = snow.Transparency == 255 ? 255 : 0;
+        flake.Intensity = snow.Transparency == 255 ? 255 : 0;
     }
 }
 
@@ -61,7 +61,7 @@ void SnowEffect::frame(PixelArray& combine, const BarrierMatrix& barriers, Rando
     for (const clsSnowball& ball : settled_) {
         if (ball.Y + sprite_.Height() < height_ && ball.Y > 0 && ball.X > 0 &&
             ball.X + sprite_.Width() < width_) {
-            sprite_.Draw(combine, ball.X, ball.Y, ball.Transparency);
+            sprite_.Draw(combine, ball.X, ball.Y, ball.Intensity);
         }
     }
 }
@@ -80,8 +80,8 @@ void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArr
                        snow.Direction);
     // The low quarter of the indices falls a pixel slower, the high quarter a pixel faster.
     flake.Y += NearestInt(flake.Index / (snow.Count / 2.0) - 1) + snow.Speed;
-    if (flake.Transparency < snow.Transparency) {
-        flake.Transparency = std::min<std::int32_t>(flake.Transparency + 10, snow.Transparency);
+    if (flake.Intensity < snow.Transparency) {
+        flake.Intensity = std::min<std::int32_t>(flake.Intensity + 10, snow.Transparency);
     }
     if (flake.X > width_ + 32) {
         flake.X = -2;
@@ -91,22 +91,22 @@ void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArr
 
     const int landing = LandingOffset(flake.X, flake.Y);
     const auto draw = [&] {
-        if (Visible(flake, barriers)) sprite_.Draw(combine, flake.X, flake.Y, flake.Transparency);
+        if (Visible(flake, barriers)) sprite_.Draw(combine, flake.X, flake.Y, flake.Intensity);
     };
     if (landing == NotLanded) draw();
 
-    if (flake.Transparency == snow.Transparency && landing != NotLanded) {
+    if (flake.Intensity == snow.Transparency && landing != NotLanded) {
         const auto amount = static_cast<std::size_t>(snow.Amount);
         if (settled_.size() < amount) {
-            settled_.push_back({flake.X, flake.Y, flake.Transparency, flake.Y + landing});
+            settled_.push_back({flake.X, flake.Y, flake.Intensity, flake.Y + landing});
             Mark(flake.X, flake.Y + landing, 1);
             flake.X = static_cast<int>(rnd.Rnd() * (width_ + 50) - 10);
             flake.Y = static_cast<int>(rnd.Rnd() * height_ - height_ / 4.0);
             if (flake.Y < -2) {
                 flake.Y = -2;
-                flake.Transparency = snow.Transparency;
+                flake.Intensity = snow.Transparency;
             } else {
-                flake.Transparency = 0;
+                flake.Intensity = 0;
             }
         } else if (settled_.size() > amount) {
             TrimSettled(amount);
@@ -119,7 +119,7 @@ void SnowEffect::UpdateFlake(SnowFlake& flake, const SnowSetting& snow, PixelArr
         (barriers.Test(flake.X, flake.Y, sprite_.Width()) & BarrierDeleteSnow) != 0) {
         flake.X = static_cast<int>(rnd.Rnd() * (width_ + 50) - 10);
         flake.Y = -2;
-        flake.Transparency = snow.Transparency;
+        flake.Intensity = snow.Transparency;
     }
 }
 

@@ -36,14 +36,14 @@ struct SnowFlake {
     std::int32_t Index = 0;  // gives the flake its own sway phase and speed class
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    std::int32_t Transparency = 0;  // current intensity, up to SnowTransparency
+    std::int32_t Intensity = 0;  // current intensity, up to SnowTransparency
 };
 
 // A settled flake, drawn with the intensity it had when it settled.
 struct clsSnowball {
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    std::int32_t Transparency = 0;
+    std::int32_t Intensity = 0;
     std::int32_t MarkedY = 0;  // the row from which it marked the snow matrix when it settled
 };
 

@@ -54,7 +54,7 @@ TEST_F(BubbleTest, BubblesAreBornInsideTheirAreaFadedOut) {
     EXPECT_EQ(bubbles.Bubbles(2).size(), 11U);
     for (const clsBubble& b : bubbles.Bubbles(1)) {
         ExpectInArea(b);
-        EXPECT_EQ(b.Transparency, 0);
+        EXPECT_EQ(b.Intensity, 0);
         EXPECT_GE(b.YMov, 3.0);
         EXPECT_LE(b.YMov, 9.0);
         EXPECT_NEAR(b.YMov * 100, std::nearbyint(b.YMov * 100), 1e-9);  // two decimals
@@ -100,12 +100,12 @@ TEST_F(BubbleTest, ShortestLifeEndsInTheFifthFrameWithABirthInTheArea) {
     for (const clsBubble& b : bubbles.Bubbles(1)) EXPECT_EQ(b.LifeTime, 2.0);
     Frames(4);
     for (const clsBubble& b : bubbles.Bubbles(1)) {
-        EXPECT_EQ(b.Transparency, 40);
+        EXPECT_EQ(b.Intensity, 40);
         EXPECT_EQ(b.LifeTime, 0.0);
     }
     Frames(1);
     for (const clsBubble& b : bubbles.Bubbles(1)) {
-        EXPECT_EQ(b.Transparency, 0);
+        EXPECT_EQ(b.Intensity, 0);
         EXPECT_EQ(b.LifeTime, 2.0);
         ExpectInArea(b);
     }
@@ -116,7 +116,7 @@ TEST_F(BubbleTest, LowTransparencyIsReachedInThreeFrames) {
     Start();
     for (const int expected : {10, 20, 25, 25}) {
         Frames(1);
-        for (const clsBubble& b : bubbles.Bubbles(1)) ASSERT_EQ(b.Transparency, expected);
+        for (const clsBubble& b : bubbles.Bubbles(1)) ASSERT_EQ(b.Intensity, expected);
     }
 }
 
@@ -127,12 +127,12 @@ TEST_F(BubbleTest, CountChangeWhileRunningBringsANewFadedOutSetNextFrame) {
     Frames(1);
     ASSERT_EQ(bubbles.Bubbles(1).size(), 21U);
     for (const clsBubble& b : bubbles.Bubbles(1)) {
-        EXPECT_EQ(b.Transparency, 0);
+        EXPECT_EQ(b.Intensity, 0);
         ExpectInArea(b);
     }
     Frames(1);
     EXPECT_EQ(bubbles.Bubbles(1).size(), 21U);
-    for (const clsBubble& b : bubbles.Bubbles(1)) EXPECT_EQ(b.Transparency, 10);
+    for (const clsBubble& b : bubbles.Bubbles(1)) EXPECT_EQ(b.Intensity, 10);
 }
 
 TEST_F(BubbleTest, BarrierDeletesOrHidesBubbles) {

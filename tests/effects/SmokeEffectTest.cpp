@@ -52,7 +52,7 @@ TEST_F(SmokeTest, PuffsAreBornInsideTheirAreaWithHalfToOneAndAHalfTimesTheSpeed)
     ASSERT_EQ(smoke.Puffs(1).size(), 11U);
     for (const clsPuff& p : smoke.Puffs(1)) {
         ExpectInArea(p);
-        EXPECT_EQ(p.Transparency, 0);
+        EXPECT_EQ(p.Intensity, 0);
         EXPECT_EQ(p.PuffType, 0);
         EXPECT_GE(p.YMov, 3.0);
         EXPECT_LE(p.YMov, 9.0);
@@ -90,11 +90,11 @@ TEST_F(SmokeTest, PuffFadesInLivesFadesOutAndIsBornAgain) {
     // Life 2 lasts four frames of fade-in; then it fades out by 10 a frame and is born again.
     for (const int expected : {10, 20, 30, 40, 30, 20, 10}) {
         Frames(1);
-        for (const clsPuff& p : smoke.Puffs(1)) ASSERT_EQ(p.Transparency, expected);
+        for (const clsPuff& p : smoke.Puffs(1)) ASSERT_EQ(p.Intensity, expected);
     }
     Frames(1);
     for (const clsPuff& p : smoke.Puffs(1)) {
-        EXPECT_EQ(p.Transparency, 0);
+        EXPECT_EQ(p.Intensity, 0);
         EXPECT_EQ(p.LifeTime, 2.0);
         EXPECT_EQ(p.XGrav, 0.0);
         ExpectInArea(p);
@@ -107,7 +107,7 @@ TEST_F(SmokeTest, CountChangeWhileRunningBringsANewSetNextFrame) {
     FillField(es.scene.Puffs, &clsSmokeSetting::PuffCount, 30);
     Frames(1);
     ASSERT_EQ(smoke.Puffs(1).size(), 31U);
-    for (const clsPuff& p : smoke.Puffs(1)) EXPECT_EQ(p.Transparency, 0);
+    for (const clsPuff& p : smoke.Puffs(1)) EXPECT_EQ(p.Intensity, 0);
 }
 
 TEST_F(SmokeTest, BarrierDeletesOrHidesSmoke) {

@@ -48,7 +48,7 @@ TEST_F(SnowTest, SetupPlacesEveryFlakeAboveTheAreasBottom) {
             EXPECT_LE(flake.X, Width + 28);
             EXPECT_GE(flake.Y, 1);
             EXPECT_LE(flake.Y, 45 - 2);
-            EXPECT_EQ(flake.Transparency, transparency == 255 ? 255 : 0);
+            EXPECT_EQ(flake.Intensity, transparency == 255 ? 255 : 0);
         }
         EXPECT_TRUE(snow.Settled().empty());
     }
@@ -73,7 +73,7 @@ TEST_F(SnowTest, WithoutTurbulenceFlakesFallStraightAndFadeInOverTwentyFrames) {
             if (restarted[i]) continue;
             ASSERT_EQ(flake.X, start[i].X) << "flake " << i;
             ASSERT_EQ(flake.Y, start[i].Y + frame * (3 + speedClass)) << "flake " << i;
-            ASSERT_EQ(flake.Transparency, std::min(10 * frame, 192)) << "flake " << i;
+            ASSERT_EQ(flake.Intensity, std::min(10 * frame, 192)) << "flake " << i;
         }
     }
     EXPECT_GT(std::count(restarted.begin(), restarted.end(), false), 20)
@@ -129,7 +129,7 @@ TEST_F(SnowTest, SnowSettlesOnTheBandAndPilesUpToTheAmount) {
     int onOtherFlakes = 0;
     for (const clsSnowball& ball : snow.Settled()) {
         EXPECT_LE(ball.Y, 56);  // on the band (cells 51 ... 56) or on snow above it
-        EXPECT_EQ(ball.Transparency, 192);
+        EXPECT_EQ(ball.Intensity, 192);
         if (ball.Y + Sprite <= 50) ++onOtherFlakes;
         if (ball.X > 0 && ball.X + Sprite < Width && ball.Y > 0 && ball.Y + Sprite < Height) {
             EXPECT_FALSE(IsBlack(ball.X + 4, ball.Y + 4)) << "settled flake drawn";
@@ -244,7 +244,7 @@ TEST_F(SnowTest, CountChangeWhileRunningKeepsTheOldFlakesAndAddsFadedOnes) {
     for (std::size_t i = 301; i < 401; ++i) {
         const SnowFlake& flake = snow.Flakes()[i];
         EXPECT_EQ(flake.Index, static_cast<int>(i));
-        EXPECT_EQ(flake.Transparency, 10);  // started at 0, one frame of fade-in
+        EXPECT_EQ(flake.Intensity, 10);  // started at 0, one frame of fade-in
         EXPECT_LE(flake.Y, 30 + 4);
     }
     es.scene.Snow.Count = 50;
