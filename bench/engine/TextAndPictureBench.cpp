@@ -68,7 +68,7 @@ void BM_LoadAndScalePicture(benchmark::State& state) {
     PixelArray picture;
     PixelArray canvas(FrameWidth, FrameHeight);
     for (auto _ : state) {
-        if (LoadPictureFile(graphics, file.toStdString(), picture) != GdiplusStatus::Ok) {
+        if (LoadPictureFile(graphics, file.toStdString(), picture) != PictureProblem::None) {
             state.SkipWithError("the picture did not load");
             break;
         }

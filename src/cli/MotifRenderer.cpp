@@ -38,7 +38,7 @@ MotifRenderer::MotifRenderer(const MotifSource& source)
 }
 
 std::string MotifRenderer::PictureProblem() const {
-    return engine_.PictureStatus() == GdiplusStatus::Ok ? std::string{} : GdiplusStatusText(engine_.PictureStatus());
+    return PictureProblemText(picture_, engine_.PictureLoadProblem());
 }
 
 const PixelArray& MotifRenderer::NextFrame() {

@@ -157,7 +157,7 @@ public:
     int MotifCounter() const { return motifCounter_; }
     std::optional<double> MotifStart() const { return motifStart_; }
     // Result of loading the motif's picture at the last setup.
-    GpStatus PictureStatus() const { return pictureStatus_; }
+    PictureProblem PictureLoadProblem() const { return pictureProblem_; }
     const clsSettingsProg* prog() const { return prog_; }
 
 private:
@@ -200,7 +200,7 @@ private:
     std::optional<double> motifStart_;
     int motifCounter_ = 0;
     bool snowActive_ = false;
-    GpStatus pictureStatus_ = GdiplusStatus::Ok;
+    PictureProblem pictureProblem_ = PictureProblem::None;
 
     DirtyRegion changed_;
     PixelRect waveBox_;       // canvas box of every wave slice

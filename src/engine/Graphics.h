@@ -12,33 +12,15 @@
 
 namespace tidepane {
 
-// Result of a picture or text operation. The numbers are the GDI+ status numbers, so the
-// messages the user sees keep their codes (GdiplusStatusText).
-using GpStatus = std::int32_t;
-
-namespace GdiplusStatus {
-inline constexpr GpStatus Ok = 0;
-inline constexpr GpStatus GenericError = 1;
-inline constexpr GpStatus InvalidParameter = 2;
-inline constexpr GpStatus OutOfMemory = 3;
-inline constexpr GpStatus ObjectBusy = 4;
-inline constexpr GpStatus InsufficientBuffer = 5;
-inline constexpr GpStatus NotImplemented = 6;
-inline constexpr GpStatus Win32Error = 7;
-inline constexpr GpStatus WrongState = 8;
-inline constexpr GpStatus Aborted = 9;
-inline constexpr GpStatus FileNotFound = 10;
-inline constexpr GpStatus ValueOverflow = 11;
-inline constexpr GpStatus AccessDenied = 12;
-inline constexpr GpStatus UnknownImageFormat = 13;
-inline constexpr GpStatus FontFamilyNotFound = 14;
-inline constexpr GpStatus FontStyleNotFound = 15;
-inline constexpr GpStatus NotTrueTypeFont = 16;
-inline constexpr GpStatus UnsupportedGdiplusVersion = 17;
-inline constexpr GpStatus GdiplusNotInitialized = 18;
-inline constexpr GpStatus PropertyNotFound = 19;
-inline constexpr GpStatus PropertyNotSupported = 20;
-}  // namespace GdiplusStatus
+// Why a picture could not be loaded.
+enum class PictureProblem {
+    None,
+    Missing,      // no file of that name
+    Unreadable,   // not a regular file, or it may not or cannot be read
+    NotAPicture,  // none of the picture formats, damaged, or without pixels
+    TooLarge,     // more pixels than the decoder may take
+    TooMuchWork,  // decoding would take far too long (a JPEG of endless scans)
+};
 
 // A font as a text line describes it.
 struct TextFont {
@@ -66,13 +48,14 @@ public:
     // Decodes a picture file (BMP, JPG, GIF, PNG, TIF) into picture at the picture's own size;
     // transparent parts become black, the unused byte of every pixel is 0. A picture far larger
     // than any screen may come back scaled down, proportions kept. On failure picture is empty
-    // and the status says why (FileNotFound, AccessDenied, UnknownImageFormat, OutOfMemory, ...).
-    virtual GpStatus LoadPicture(const std::filesystem::path& file, PixelArray& picture) = 0;
+    // and the problem says why.
+    virtual PictureProblem LoadPicture(const std::filesystem::path& file, PixelArray& picture) = 0;
 
     // Draws the whole source, stretched with a high-quality filter, into the rectangle
     // (x, y, width, height) of destination, cut at the destination's borders. Pixels outside
-    // the rectangle keep their content; the unused byte of drawn pixels is 0.
-    virtual GpStatus DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y,
+    // the rectangle keep their content; the unused byte of drawn pixels is 0. Nothing is drawn
+    // for an empty source, destination or rectangle.
+    virtual void DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y,
                                 int width, int height) = 0;
 
     // The box of a single-line text in the font, measured as typographers do: the advance

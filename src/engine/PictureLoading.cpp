@@ -1,16 +1,14 @@
 #include "engine/PictureLoading.h"
 
-#include <array>
-#include <string_view>
+#include "settings/texts/Texts.h"
 
 namespace tidepane {
 
-GpStatus LoadPictureFile(Graphics& graphics, const std::filesystem::path& file,
-                         PixelArray& picture) {
-    GpStatus status = graphics.LoadPicture(file, picture);
-    if (status == GdiplusStatus::Ok && picture.IsEmpty()) status = GdiplusStatus::InvalidParameter;
-    if (status != GdiplusStatus::Ok) picture.Resize(0, 0);
-    return status;
+PictureProblem LoadPictureFile(Graphics& graphics, const std::filesystem::path& file, PixelArray& picture) {
+    PictureProblem problem = graphics.LoadPicture(file, picture);
+    if (problem == PictureProblem::None && picture.IsEmpty()) problem = PictureProblem::NotAPicture;
+    if (problem != PictureProblem::None) picture.Resize(0, 0);
+    return problem;
 }
 
 void DrawPictureScaled(Graphics& graphics, int x, int y, int width, int height,
@@ -19,40 +17,26 @@ void DrawPictureScaled(Graphics& graphics, int x, int y, int width, int height,
     graphics.DrawScaled(source, destination, x, y, width, height);
 }
 
-std::string GdiplusStatusText(GpStatus status) {
-    static constexpr std::array<std::string_view, 21> texts = {
-        "",
-        "Generic Error.",
-        "Invalid Parameter.",
-        "Out Of Memory.",
-        "Object Busy.",
-        "Insufficient Buffer.",
-        "Not Implemented.",
-        "Win32 Error.",
-        "Wrong State.",
-        "Aborted.",
-        "File Not Found.",
-        "Value Overflow.",
-        "Access Denied.",
-        "Unknown Image Format.",
-        "FontFamily Not Found.",
-        "FontStyle Not Found.",
-        "Not TrueType Font.",
-        "Unsupported Gdiplus Version.",
-        "Gdiplus Not Initialized.",
-        "Property Not Found.",
-        "Property Not Supported.",
-    };
-    if (status < 1 || status >= static_cast<GpStatus>(texts.size())) return "Unknown GDI+ Error.";
-    return std::string(texts[static_cast<std::size_t>(status)]);
+std::int32_t PictureProblemTextNumber(PictureProblem problem) {
+    constexpr std::int32_t kFileMissingText = 1008;
+    constexpr std::int32_t kFileUnreadableText = 1009;
+    constexpr std::int32_t kNoPictureText = 1010;
+    constexpr std::int32_t kPictureTooLargeText = 1011;
+    constexpr std::int32_t kPictureTooMuchWorkText = 1100;
+    switch (problem) {
+    case PictureProblem::None: return 0;
+    case PictureProblem::Missing: return kFileMissingText;
+    case PictureProblem::Unreadable: return kFileUnreadableText;
+    case PictureProblem::NotAPicture: break;
+    case PictureProblem::TooLarge: return kPictureTooLargeText;
+    case PictureProblem::TooMuchWork: return kPictureTooMuchWorkText;
+    }
+    return kNoPictureText;
 }
 
-GpStatus CheckGdiplusStatus(UserMessages& messages, GpStatus status) {
-    if (status == GdiplusStatus::Ok) return status;
-    messages.ShowMessage("GDI Error",
-                         GdiplusStatusText(status) + " GDI+ Error:" + std::to_string(status),
-                         MessageIcon::None);
-    return status;
+std::string PictureProblemText(const std::filesystem::path& file, PictureProblem problem) {
+    if (problem == PictureProblem::None) return {};
+    return file.string() + ": " + GetText(PictureProblemTextNumber(problem));
 }
 
 }  // namespace tidepane

@@ -77,7 +77,7 @@ void Engine::LoadPicture() {
     if (values_.BackgroundImage.empty() && (values_.RandomizeBackground || values_.SortBackground)) {
         values_.BackgroundImage = ChoosePicture("");
     }
-    pictureStatus_ = LoadPictureFile(graphics_, std::filesystem::path(values_.BackgroundImage), picture_);
+    pictureProblem_ = LoadPictureFile(graphics_, std::filesystem::path(values_.BackgroundImage), picture_);
     if (screens_) screens_->Show(this, values_.BackgroundImage);
 }
 

@@ -64,62 +64,57 @@ long long PixelCount(const PixelArray& pixels) {
     return static_cast<long long>(pixels.Width()) * pixels.Height();
 }
 
-GpStatus StatusOf(QImageReader::ImageReaderError error) {
-    switch (error) {
-    case QImageReader::FileNotFoundError: return GdiplusStatus::FileNotFound;
-    case QImageReader::DeviceError: return GdiplusStatus::Win32Error;
-    case QImageReader::UnsupportedFormatError: return GdiplusStatus::UnknownImageFormat;
-    case QImageReader::InvalidDataError: return GdiplusStatus::InvalidParameter;
-    case QImageReader::UnknownError: break;
-    }
-    return GdiplusStatus::GenericError;
+PictureProblem ProblemOf(QImageReader::ImageReaderError error) {
+    return error == QImageReader::FileNotFoundError ? PictureProblem::Missing
+           : error == QImageReader::DeviceError     ? PictureProblem::Unreadable
+                                                    : PictureProblem::NotAPicture;
 }
 
-// The status of a file that cannot be read.
-GpStatus StatusOf(FileProblem problem) {
+// The problem of a file that cannot be read.
+PictureProblem ProblemOf(FileProblem problem) {
     switch (problem) {
-    case FileProblem::None: return GdiplusStatus::Ok;
-    case FileProblem::Missing: return GdiplusStatus::FileNotFound;
-    case FileProblem::NotAFile: return GdiplusStatus::AccessDenied;
-    case FileProblem::TooLarge: return GdiplusStatus::OutOfMemory;
-    case FileProblem::AccessDenied: return GdiplusStatus::AccessDenied;
+    case FileProblem::None: return PictureProblem::None;
+    case FileProblem::Missing: return PictureProblem::Missing;
+    case FileProblem::TooLarge: return PictureProblem::TooLarge;
+    case FileProblem::NotAFile:
+    case FileProblem::AccessDenied:
     case FileProblem::NotReadable: break;
     }
-    return GdiplusStatus::Win32Error;
+    return PictureProblem::Unreadable;
 }
 
 // The picture's pixels over black: premultiplied colour is exactly a pixel drawn on black.
-GpStatus CopyOverBlack(QImage& image, PixelArray& picture) {
+PictureProblem CopyOverBlack(QImage& image, PixelArray& picture) {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                             : QImage::Format_RGB32);
-    if (image.isNull()) return GdiplusStatus::OutOfMemory;
+    if (image.isNull()) return PictureProblem::TooLarge;
     picture.Resize(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
         std::memcpy(picture.Row(y), image.constScanLine(y), picture.Stride());
     }
     ClearUnusedBytes(picture, QRect(0, 0, picture.Width(), picture.Height()));
-    return GdiplusStatus::Ok;
+    return PictureProblem::None;
 }
 
 }  // namespace
 
-GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& picture) {
+PictureProblem QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& picture) {
     picture.Resize(0, 0);
     // Read through the file helper: never a FIFO or a device, never more than the decoder
     // would take, never a picture that would keep the decoder busy, and the name is used as
     // the bytes the file system gave.
     const PictureFile read = ReadPictureFile(file.string(), static_cast<std::size_t>(DecodeLimitMegabytes) * kMegabyte);
-    if (!read.read.ok()) return StatusOf(read.read.problem);
+    if (!read.read.ok()) return ProblemOf(read.read.problem);
     if (!read.refusal.empty()) {
         Trace(read.refusal);
-        return GdiplusStatus::Aborted;
+        return PictureProblem::TooMuchWork;
     }
     QByteArray bytes = QByteArray::fromRawData(read.read.bytes.data(), static_cast<qsizetype>(read.read.bytes.size()));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(DecodeLimitMegabytes);
     const QSize size = reader.size();  // from the file's header, before decoding
-    if (size.isValid() && size.isEmpty()) return GdiplusStatus::InvalidParameter;
+    if (size.isValid() && size.isEmpty()) return PictureProblem::NotAPicture;
     bool tooLarge = false;
     if (size.isValid()) {
         const double pixels = static_cast<double>(size.width()) * size.height();
@@ -138,27 +133,25 @@ GpStatus QtGraphics::LoadPicture(const std::filesystem::path& file, PixelArray& 
         QImage image = Wrap(picture);
         if (!reader.read(&image) || image.isNull()) {
             picture.Release();
-            return tooLarge ? GdiplusStatus::OutOfMemory : StatusOf(reader.error());
+            return tooLarge ? PictureProblem::TooLarge : ProblemOf(reader.error());
         }
         if (image.constBits() == picture.Data() && image.format() == QImage::Format_RGB32) {
             ClearUnusedBytes(picture, QRect(0, 0, picture.Width(), picture.Height()));
-            return GdiplusStatus::Ok;
+            return PictureProblem::None;
         }
         return CopyOverBlack(image, picture);
     } catch (const std::bad_alloc&) {
         picture.Release();
-        return GdiplusStatus::OutOfMemory;
+        return PictureProblem::TooLarge;
     }
 }
 
-GpStatus QtGraphics::DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y,
-                                int width, int height) {
-    if (source.IsEmpty() || destination.IsEmpty() || width <= 0 || height <= 0) {
-        return GdiplusStatus::InvalidParameter;
-    }
+void QtGraphics::DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y, int width,
+                            int height) {
+    if (source.IsEmpty() || destination.IsEmpty() || width <= 0 || height <= 0) return;
     const QRect target(x, y, width, height);
     const QRect drawn = target.intersected(QRect(0, 0, destination.Width(), destination.Height()));
-    if (drawn.isEmpty()) return GdiplusStatus::Ok;
+    if (drawn.isEmpty()) return;
 
     const QImage sourceImage = Wrap(source);
     QImage destinationImage = Wrap(destination);
@@ -170,7 +163,7 @@ GpStatus QtGraphics::DrawScaled(const PixelArray& source, PixelArray& destinatio
         std::max(PixelCount(source), PixelCount(destination))) {
         const QImage scaled =
             sourceImage.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (scaled.isNull()) return GdiplusStatus::OutOfMemory;
+        if (scaled.isNull()) return;  // no memory for the copy: the destination keeps its content
         painter.drawImage(target.topLeft(), scaled);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -178,7 +171,6 @@ GpStatus QtGraphics::DrawScaled(const PixelArray& source, PixelArray& destinatio
     }
     painter.end();
     ClearUnusedBytes(destination, drawn);
-    return GdiplusStatus::Ok;
 }
 
 const QFont& QtGraphics::FontFor(const TextFont& font, bool antiAliased) {

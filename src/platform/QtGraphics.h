@@ -23,13 +23,13 @@ public:
     // still more than an 8K screen shows.
     static constexpr long long MaxPicturePixels = 40'000'000;
     // Memory the decoder may use for one picture, in megabytes; a picture that needs more
-    // (and cannot be decoded scaled down) is refused with OutOfMemory. A picture whose decoding
-    // would take far too long (see PictureFile.h) is refused with Aborted, before decoding.
+    // (and cannot be decoded scaled down) is refused as too large. A picture whose decoding
+    // would take far too long (see PictureFile.h) is refused before decoding.
     static constexpr int DecodeLimitMegabytes = 512;
 
-    GpStatus LoadPicture(const std::filesystem::path& file, PixelArray& picture) override;
-    GpStatus DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y,
-                        int width, int height) override;
+    PictureProblem LoadPicture(const std::filesystem::path& file, PixelArray& picture) override;
+    void DrawScaled(const PixelArray& source, PixelArray& destination, int x, int y, int width,
+                    int height) override;
     TextSize MeasureText(const TextFont& font, std::string_view text) override;
     void DrawText(PixelArray& target, int x, int y, const TextFont& font, std::string_view text,
                   std::uint32_t colour, int alpha, bool antiAlias) override;

@@ -198,7 +198,7 @@ TEST(ChangedRegionFrames, EqualWholeFramesForEverySampleMotif) {
         SCOPED_TRACE(entry.path().filename().string());
         const auto partial = std::make_unique<SampleRun>(entry.path(), false);
         const auto whole = std::make_unique<SampleRun>(entry.path(), true);
-        ASSERT_EQ(partial->engine.PictureStatus(), GdiplusStatus::Ok);
+        ASSERT_EQ(partial->engine.PictureLoadProblem(), PictureProblem::None);
         for (int frame = 0; frame < 450; ++frame) {
             const std::vector<std::uint8_t> expected = whole->Tick();
             ASSERT_EQ(partial->Tick(), expected) << "frame " << frame;

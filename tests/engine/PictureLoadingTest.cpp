@@ -1,4 +1,4 @@
-// Picture decoding and scaled drawing through the Qt adapter, and the status messages.
+// Picture decoding and scaled drawing through the Qt adapter, and the reasons in words.
 
 #include "engine/PictureLoading.h"
 
@@ -17,6 +17,7 @@
 
 #include "base/JpegScans.h"
 #include "platform/QtGraphics.h"
+#include "settings/texts/Texts.h"
 #include "support/ManyScanJpeg.h"
 
 namespace tidepane {
@@ -62,7 +63,7 @@ class DecodesEveryFormat : public ::testing::TestWithParam<const char*> {};
 TEST_P(DecodesEveryFormat, AtItsOwnSizeWithItsColours) {
     QtGraphics graphics;
     PixelArray picture;
-    ASSERT_EQ(LoadPictureFile(graphics, Pictures / GetParam(), picture), GdiplusStatus::Ok);
+    ASSERT_EQ(LoadPictureFile(graphics, Pictures / GetParam(), picture), PictureProblem::None);
     ASSERT_EQ(picture.Width(), 16);
     ASSERT_EQ(picture.Height(), 8);
     const int tolerance = 12;  // JPEG
@@ -79,7 +80,7 @@ TEST(PictureLoading, TransparentPartsOfAPictureBecomeBlack) {
     // Fully transparent white pixels on top, half-transparent red below.
     QtGraphics graphics;
     PixelArray picture;
-    ASSERT_EQ(LoadPictureFile(graphics, Pictures / "transparent.png", picture), GdiplusStatus::Ok);
+    ASSERT_EQ(LoadPictureFile(graphics, Pictures / "transparent.png", picture), PictureProblem::None);
     ASSERT_EQ(picture.Width(), 4);
     ASSERT_EQ(picture.Height(), 2);
     for (int x = 0; x < 4; ++x) {
@@ -91,25 +92,25 @@ TEST(PictureLoading, TransparentPartsOfAPictureBecomeBlack) {
 
 struct FailureCase {
     const char* File;
-    GpStatus Status;
+    PictureProblem Problem;
 };
 
 class RefusesBadPictures : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(RefusesBadPictures, WithItsStatusAndNoPicture) {
+TEST_P(RefusesBadPictures, WithItsProblemAndNoPicture) {
     QtGraphics graphics;
     PixelArray picture(5, 5);  // what the last motif left behind
-    EXPECT_EQ(LoadPictureFile(graphics, Pictures / GetParam().File, picture), GetParam().Status);
+    EXPECT_EQ(LoadPictureFile(graphics, Pictures / GetParam().File, picture), GetParam().Problem);
     EXPECT_TRUE(picture.IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PictureLoading, RefusesBadPictures,
-    ::testing::Values(FailureCase{"missing.jpg", GdiplusStatus::FileNotFound},
-                      FailureCase{"garbage.jpg", GdiplusStatus::UnknownImageFormat},
-                      FailureCase{"zero-width.bmp", GdiplusStatus::InvalidParameter},
-                      FailureCase{"huge-header.png", GdiplusStatus::OutOfMemory},
-                      FailureCase{"", GdiplusStatus::AccessDenied}),  // the folder itself
+    ::testing::Values(FailureCase{"missing.jpg", PictureProblem::Missing},
+                      FailureCase{"garbage.jpg", PictureProblem::NotAPicture},
+                      FailureCase{"zero-width.bmp", PictureProblem::NotAPicture},
+                      FailureCase{"huge-header.png", PictureProblem::TooLarge},
+                      FailureCase{"", PictureProblem::Unreadable}),  // the folder itself
     [](const auto& testInfo) {
         std::string name = testInfo.param.File[0] ? testInfo.param.File : "folder";
         for (char& c : name) {
@@ -127,11 +128,11 @@ TEST(PictureLoading, AJpegOfEndlessScansIsRefusedBeforeDecodingAndAFewScansLoad)
     };
     QtGraphics graphics;
     PixelArray picture;
-    EXPECT_EQ(graphics.LoadPicture(write("progressive.jpg", testing::ProgressiveJpeg()), picture), GdiplusStatus::Ok);
+    EXPECT_EQ(graphics.LoadPicture(write("progressive.jpg", testing::ProgressiveJpeg()), picture), PictureProblem::None);
     EXPECT_EQ(picture.Width(), 96);
     // Decoded, this one would keep the decoder busy for many seconds.
     EXPECT_EQ(graphics.LoadPicture(write("scans.jpg", testing::ManyScanJpeg(20000)), picture),
-              GdiplusStatus::Aborted);
+              PictureProblem::TooMuchWork);
     EXPECT_TRUE(picture.IsEmpty());
 }
 
@@ -148,7 +149,7 @@ TEST(PictureLoading, ScansAreCountedAsAJpegHasThem) {
     EXPECT_EQ(CountJpegScans(std::string("\xFF\xD8\xFF\xDA\xFF", 5), kMaxJpegScans), 1U);
 }
 
-TEST(PictureLoading, AFileThatMayNotBeReadIsAccessDenied) {
+TEST(PictureLoading, AFileThatMayNotBeReadIsUnreadable) {
     if (geteuid() == 0) GTEST_SKIP() << "every file is readable for root";
     QTemporaryDir folder;
     const std::filesystem::path locked = std::filesystem::path(folder.path().toStdString()) / "locked.png";
@@ -156,7 +157,7 @@ TEST(PictureLoading, AFileThatMayNotBeReadIsAccessDenied) {
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     QtGraphics graphics;
     PixelArray picture;
-    EXPECT_EQ(LoadPictureFile(graphics, locked, picture), GdiplusStatus::AccessDenied);
+    EXPECT_EQ(LoadPictureFile(graphics, locked, picture), PictureProblem::Unreadable);
     EXPECT_TRUE(picture.IsEmpty());
 }
 
@@ -225,46 +226,21 @@ TEST(PictureLoading, DrawsOnlyInsideTheRectangleAndTheDestination) {
     }
 }
 
-TEST(PictureLoading, StatusTexts) {
-    const std::vector<std::pair<GpStatus, std::string>> table = {
-        {1, "Generic Error."},          {2, "Invalid Parameter."},
-        {3, "Out Of Memory."},          {10, "File Not Found."},
-        {12, "Access Denied."},         {13, "Unknown Image Format."},
-        {14, "FontFamily Not Found."},  {20, "Property Not Supported."},
-        {0, "Unknown GDI+ Error."},     {21, "Unknown GDI+ Error."},
-        {-1, "Unknown GDI+ Error."},
+TEST(PictureLoading, AProblemIsNamedWithTheFileInTheCurrentLanguage) {
+    const std::int32_t previous = CurrentLanguage();
+    SetLanguage(kLanguageEnglish);
+    EXPECT_EQ(PictureProblemText("/x/lake.jpg", PictureProblem::None), "");
+    const std::pair<PictureProblem, std::int32_t> table[] = {
+        {PictureProblem::Missing, 1008},    {PictureProblem::Unreadable, 1009}, {PictureProblem::NotAPicture, 1010},
+        {PictureProblem::TooLarge, 1011},   {PictureProblem::TooMuchWork, 1100},
     };
-    for (const auto& [status, text] : table) EXPECT_EQ(GdiplusStatusText(status), text) << status;
-}
-
-class RecordingMessages : public UserMessages {
-public:
-    struct Message {
-        std::string Caption;
-        std::string Text;
-        MessageIcon Icon;
-    };
-    void ShowMessage(const std::string& caption, const std::string& text,
-                     MessageIcon icon) override {
-        shown.push_back({caption, text, icon});
+    for (const auto& [problem, number] : table) {
+        EXPECT_EQ(PictureProblemText("/x/lake.jpg", problem), "/x/lake.jpg: " + GetText(number)) << number;
     }
-    std::vector<Message> shown;
-};
-
-TEST(PictureLoading, CheckGdiplusStatusReportsOnlyFailures) {
-    RecordingMessages messages;
-    EXPECT_EQ(CheckGdiplusStatus(messages, GdiplusStatus::Ok), GdiplusStatus::Ok);
-    EXPECT_TRUE(messages.shown.empty());
-
-    EXPECT_EQ(CheckGdiplusStatus(messages, 2), 2);
-    ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].Caption, "GDI Error");
-    EXPECT_EQ(messages.shown[0].Text, "Invalid Parameter. GDI+ Error:2");
-    EXPECT_EQ(messages.shown[0].Icon, MessageIcon::None);
-
-    EXPECT_EQ(CheckGdiplusStatus(messages, 99), 99);
-    ASSERT_EQ(messages.shown.size(), 2U);
-    EXPECT_EQ(messages.shown[1].Text, "Unknown GDI+ Error. GDI+ Error:99");
+    const std::string english = PictureProblemText("/x/lake.jpg", PictureProblem::Missing);
+    SetLanguage(kLanguageGerman);
+    EXPECT_NE(PictureProblemText("/x/lake.jpg", PictureProblem::Missing), english) << "German has its own words";
+    SetLanguage(previous);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(SceneSetup, ProportionalPictureIsCentredOnTheBackgroundColour) {
     prog.m_MaximizeBackground = false;
     prog.m_BackgroundImage = WritePicture("wide.png", 160, 40);  // fits the width: 320 x 80 at y = 80
     Engine& e = Start();
-    EXPECT_EQ(e.PictureStatus(), GdiplusStatus::Ok);
+    EXPECT_EQ(e.PictureLoadProblem(), PictureProblem::None);
     EXPECT_EQ(e.scene().PictureWidth, 320);
     EXPECT_EQ(e.scene().PictureHeight, 80);
     EXPECT_EQ(e.scene().PictureTop, 80);
@@ -38,7 +38,7 @@ TEST_F(SceneSetup, MissingPictureShowsTheColourAndPlacesAreasOnTheCanvas) {
     prog.m_BackgroundImage = (home.root() / "gone.jpg").string();
     Area(1, "Bubble", 40, 40, 80, 80);
     Engine& e = Start();
-    EXPECT_EQ(e.PictureStatus(), GdiplusStatus::FileNotFound);
+    EXPECT_EQ(e.PictureLoadProblem(), PictureProblem::Missing);
     EXPECT_EQ(e.scene().PictureWidth, Width);
     EXPECT_EQ(e.scene().PictureHeight, Height);
     EXPECT_EQ(e.scene().AreaBoxes.at(1).X, 40);
@@ -53,7 +53,7 @@ TEST_F(SceneSetup, UndecodablePictureIsReportedAndRecovered) {
     std::ofstream(broken) << "not a picture";
     prog.m_BackgroundImage = broken;
     Engine& e = Start();
-    EXPECT_NE(e.PictureStatus(), GdiplusStatus::Ok);
+    EXPECT_EQ(e.PictureLoadProblem(), PictureProblem::NotAPicture);
     EXPECT_EQ(e.scene().PictureWidth, Width);
     EXPECT_EQ(Rgb(e.BackgroundPixels(), 0, 0), 0x996633U);
 }
@@ -170,7 +170,7 @@ TEST_F(SceneSetup, SlideShowFindsMotifsWhateverTheirNamesAreMadeOf) {
         engine->SizeCanvas(Width, Height);
         engine->SetGlobalSettings(ViewMode::Window, &prog, nullptr, nullptr);
         EXPECT_EQ(engine->values().BackgroundImage, folder + motif.picture);
-        EXPECT_EQ(engine->PictureStatus(), GdiplusStatus::Ok) << motif.picture;
+        EXPECT_EQ(engine->PictureLoadProblem(), PictureProblem::None) << motif.picture;
         EXPECT_EQ(engine->scene().FrameRate, motif.rate) << motif.profile;
     }
 }

@@ -27,7 +27,8 @@ protected:
         std::vector<std::string> run;
         std::string current;
         for (int i = 0; i < count; ++i) {
-            const std::string next = ChooseNextPicture(folder, {"", false, true, "configured.jpg"}, current, random);
+            const std::string next =
+                ChooseNextPicture(folder, {"", false, true, "configured.jpg", {}}, current, random);
             run.push_back(next.substr(next.rfind('/') + 1));
         }
         return run;
@@ -61,19 +62,19 @@ TEST_F(SlideShow, FolderOrderRunsThroughTheMotifsWithPictures) {
 
 TEST_F(SlideShow, FewerThanTwoMotifsShowTheConfiguredPicture) {
     std::string current;
-    EXPECT_EQ(ChooseNextPicture(folder, {"", true, false, "configured.jpg"}, current, random), "configured.jpg");
+    EXPECT_EQ(ChooseNextPicture(folder, {"", true, false, "configured.jpg", {}}, current, random), "configured.jpg");
     Files({"a.mtp", "a.jpg", "b.mtp"});
     EXPECT_EQ(CountPictureProfiles(folder), 1);
-    EXPECT_EQ(ChooseNextPicture(folder, {"", false, true, "configured.jpg"}, current, random), "configured.jpg");
-    EXPECT_EQ(ChooseNextPicture(folder + "missing/", {"", true, false, "configured.jpg"}, current, random),
+    EXPECT_EQ(ChooseNextPicture(folder, {"", false, true, "configured.jpg", {}}, current, random), "configured.jpg");
+    EXPECT_EQ(ChooseNextPicture(folder + "missing/", {"", true, false, "configured.jpg", {}}, current, random),
               "configured.jpg");
 }
 
 TEST_F(SlideShow, ThePictureOnTheScreenStaysUntilItIsCleared) {
     Files({"a.mtp", "a.jpg", "b.mtp", "b.jpg"});
     std::string current;
-    EXPECT_EQ(ChooseNextPicture(folder, {"shown.jpg", true, false, "c.jpg"}, current, random), "shown.jpg");
-    EXPECT_EQ(ChooseNextPicture(folder, {"", false, false, "c.jpg"}, current, random), "") << "no slide show";
+    EXPECT_EQ(ChooseNextPicture(folder, {"shown.jpg", true, false, "c.jpg", {}}, current, random), "shown.jpg");
+    EXPECT_EQ(ChooseNextPicture(folder, {"", false, false, "c.jpg", {}}, current, random), "") << "no slide show";
     EXPECT_TRUE(current.empty());
 }
 
@@ -83,7 +84,7 @@ TEST_F(SlideShow, RandomOrderNeverRepeatsAndReachesEveryMotif) {
     std::string previous;
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
-        const std::string next = ChooseNextPicture(folder, {"", true, false, "configured.jpg"}, current, random);
+        const std::string next = ChooseNextPicture(folder, {"", true, false, "configured.jpg", {}}, current, random);
         ASSERT_NE(next, previous);
         ASSERT_NE(next, "configured.jpg");
         seen.insert(next);
@@ -138,8 +139,8 @@ TEST_F(SlideShow, ThousandsOfProfilesWithoutPicturesDoNotStallTheChoice) {
     for (int i = 0; i < 3000; ++i) std::ofstream(folder + "p" + std::to_string(i) + ".mtp") << "x";
     Files({"zz1.mtp", "zz1.jpg", "zz2.mtp", "zz2.jpg"});
     std::string current;
-    const std::string first = ChooseNextPicture(folder, {"", true, false, ""}, current, random);
-    const std::string second = ChooseNextPicture(folder, {"", true, false, ""}, current, random);
+    const std::string first = ChooseNextPicture(folder, {"", true, false, "", {}}, current, random);
+    const std::string second = ChooseNextPicture(folder, {"", true, false, "", {}}, current, random);
     EXPECT_EQ((std::set<std::string>{first, second}), (std::set<std::string>{folder + "zz1.jpg", folder + "zz2.jpg"}));
 }
 

@@ -21,12 +21,10 @@ public:
     static constexpr int LineHeight = 20;
     static constexpr std::uint8_t Ink = 0xEE;  // the blue byte of drawn pixels
 
-    GpStatus LoadPicture(const std::filesystem::path&, PixelArray&) override {
-        return GdiplusStatus::NotImplemented;
+    PictureProblem LoadPicture(const std::filesystem::path&, PixelArray&) override {
+        return PictureProblem::NotAPicture;
     }
-    GpStatus DrawScaled(const PixelArray&, PixelArray&, int, int, int, int) override {
-        return GdiplusStatus::NotImplemented;
-    }
+    void DrawScaled(const PixelArray&, PixelArray&, int, int, int, int) override {}
     TextSize MeasureText(const TextFont&, std::string_view text) override {
         measured.emplace_back(text);
         return {static_cast<float>(CharacterWidth * text.size()), static_cast<float>(LineHeight)};

@@ -35,11 +35,11 @@ void Check(bool condition) {
 // character, so nothing depends on fonts.
 class NoPictures final : public Graphics {
 public:
-    GpStatus LoadPicture(const std::filesystem::path&, PixelArray& picture) override {
+    PictureProblem LoadPicture(const std::filesystem::path&, PixelArray& picture) override {
         picture.Resize(0, 0);
-        return GdiplusStatus::FileNotFound;
+        return PictureProblem::Missing;
     }
-    GpStatus DrawScaled(const PixelArray&, PixelArray&, int, int, int, int) override { return GdiplusStatus::Ok; }
+    void DrawScaled(const PixelArray&, PixelArray&, int, int, int, int) override {}
     TextSize MeasureText(const TextFont&, std::string_view text) override {
         return {6.0F * static_cast<float>(text.size()), 10.0F};
     }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "engine/PictureLoading.h"
+
 #include <cstring>
 
 namespace tidepane {
@@ -17,16 +19,16 @@ QImage ImageOf(const PixelArray& pixels) {
 
 }  // namespace
 
-GpStatus BackgroundPainter::Load(const std::string& picturePath) {
-    if (!picturePath_.empty() && picturePath == picturePath_) return GdiplusStatus::Ok;
+PictureProblem BackgroundPainter::Load(const std::string& picturePath) {
+    if (!picturePath_.empty() && picturePath == picturePath_) return PictureProblem::None;
     PixelArray pixels;
-    GpStatus status = graphics_.LoadPicture(picturePath, pixels);
-    picture_ = status == GdiplusStatus::Ok ? ImageOf(pixels) : QImage();
-    if (picture_.isNull() && status == GdiplusStatus::Ok) status = GdiplusStatus::OutOfMemory;
+    PictureProblem problem = LoadPictureFile(graphics_, picturePath, pixels);
+    picture_ = problem == PictureProblem::None ? ImageOf(pixels) : QImage();
+    if (picture_.isNull() && problem == PictureProblem::None) problem = PictureProblem::TooLarge;
     scaled_ = QImage();
     // A picture that failed is tried again next time: the file may have been repaired.
     picturePath_ = picture_.isNull() ? std::string() : picturePath;
-    return status;
+    return problem;
 }
 
 QImage CrossedOutPicture(QSize size, qreal devicePixelRatio) {
@@ -44,8 +46,8 @@ QImage CrossedOutPicture(QSize size, qreal devicePixelRatio) {
 PaintedBackground BackgroundPainter::Paint(const std::string& picturePath, QSize targetSize,
                                            QPoint offset, qreal devicePixelRatio) {
     if (picturePath.empty() || targetSize.isEmpty()) return {};
-    if (Load(picturePath) != GdiplusStatus::Ok) {
-        return {CrossedOutPicture(targetSize, devicePixelRatio), false};
+    if (const PictureProblem problem = Load(picturePath); problem != PictureProblem::None) {
+        return {CrossedOutPicture(targetSize, devicePixelRatio), false, problem};
     }
     if (scaled_.isNull() || targetSize != scaledSize_ || offset != scaledOffset_) {
         scaled_ = QImage(targetSize, QImage::Format_RGB32);

@@ -19,6 +19,7 @@ struct PaintedBackground {
     QImage image;
     // False when the picture could not be loaded; image is then the crossed-out target.
     bool loaded = true;
+    PictureProblem problem = PictureProblem::None;  // why it was not
 };
 
 class BackgroundPainter {
@@ -29,7 +30,7 @@ public:
                             qreal devicePixelRatio = 1.0);
     // Loads the picture (unless it is the one loaded last) and says whether that worked; the
     // next Paint of the same path uses it.
-    GpStatus Load(const std::string& picturePath);
+    PictureProblem Load(const std::string& picturePath);
 
     // The picture as it was loaded last, at its own size; null before the first load.
     const QImage& Picture() const { return picture_; }

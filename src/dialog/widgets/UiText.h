@@ -28,15 +28,9 @@ inline constexpr std::int32_t kRedoTipMoreText = 1005;
 // Before the name of a file that was refused, and the reason.
 inline constexpr std::int32_t kPictureRefusedText = 1006;
 inline constexpr std::int32_t kNotAProfileText = 1007;
-// Reasons: a missing file, a file that cannot be read, no picture, a picture too large, a
-// file without any profile section.
-inline constexpr std::int32_t kFileMissingText = 1008;
-inline constexpr std::int32_t kFileUnreadableText = 1009;
-inline constexpr std::int32_t kNoPictureText = 1010;
-inline constexpr std::int32_t kPictureTooLargeText = 1011;
+// Reason: a file without any profile section. Why a picture was refused comes from
+// PictureProblemTextNumber.
 inline constexpr std::int32_t kNoProfileSectionText = 1012;
-// Reason: a picture whose decoding would take far too long (a JPEG of endless scans).
-inline constexpr std::int32_t kPictureTooMuchWorkText = 1100;
 
 // Text N of the current language. The Italian table lacks about a hundred texts; where it has
 // none, the English text shows, so no caption of the window stays empty.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/FileFunctions.h"
+#include "engine/PictureLoading.h"
 #include "base/SpecialFolders.h"
 #include "dialog/widgets/FileDialog.h"
 #include "dialog/window/SettingsForm.h"
@@ -52,24 +53,14 @@ bool IsFile(const std::string& fileName) {
     return std::filesystem::is_regular_file(fileName, error);
 }
 
-// Why a picture could not be loaded, in the user's words.
-QString PictureProblem(GpStatus status) {
-    switch (status) {
-    case GdiplusStatus::FileNotFound: return UiText(kFileMissingText);
-    case GdiplusStatus::AccessDenied:
-    case GdiplusStatus::Win32Error: return UiText(kFileUnreadableText);
-    case GdiplusStatus::OutOfMemory:
-    case GdiplusStatus::ValueOverflow: return UiText(kPictureTooLargeText);
-    case GdiplusStatus::Aborted: return UiText(kPictureTooMuchWorkText);
-    default: return UiText(kNoPictureText);
-    }
-}
-
 }  // namespace
 
 PaintedBackground SettingsForm::PaintBackground(QSize targetSize, bool quiet, QPoint offset, qreal devicePixelRatio) {
     PaintedBackground painted = background_.Paint(SettingsProg.m_BackgroundImage, targetSize, offset, devicePixelRatio);
-    if (!painted.loaded && !quiet) prompts_.ShowMessage(this, UiText(kInvalidPictureText), MessageIcon::Critical);
+    if (!painted.loaded && !quiet) {
+        ReportRefusedFile(kInvalidPictureText, SettingsProg.m_BackgroundImage,
+                          UiText(PictureProblemTextNumber(painted.problem)));
+    }
     return painted;
 }
 
@@ -82,8 +73,8 @@ void SettingsForm::ChooseBackgroundImage() {
     if (!pathBox.isEmpty()) {
         // A picture that cannot be loaded is not taken: the window keeps the one it had.
         const std::string picture = FileNameOf(pathBox);
-        if (const GpStatus status = background_.Load(picture); status != GdiplusStatus::Ok) {
-            ReportRefusedFile(kPictureRefusedText, picture, PictureProblem(status));
+        if (const PictureProblem problem = background_.Load(picture); problem != PictureProblem::None) {
+            ReportRefusedFile(kPictureRefusedText, picture, UiText(PictureProblemTextNumber(problem)));
             return;
         }
         SettingsProg.m_BackgroundImage = picture;

@@ -149,7 +149,7 @@ TEST_F(FirstRunSetupTest, LaterStartWithTheSameSamplesChangesNothing) {
     int shown = 0;
     int closed = 0;
 
-    FirstRunSetup({[&] { ++shown; }, [&] { ++closed; }});
+    FirstRunSetup({[&] { ++shown; }, [&] { ++closed; }, {}});
 
     EXPECT_FALSE(fs::exists(MotifFolder() / "lake.mtp"));
     EXPECT_EQ(User(kUserSettings, "BackgroundImage"), "/pictures/mine.jpg");
@@ -180,7 +180,7 @@ TEST_F(FirstRunSetupTest, DeletedMotifFolderComesBackWithTheDefaults) {
     ASSERT_TRUE(WriteRegistryValue(kUserSettings, "BackgroundImage", "/pictures/mine.jpg"));
     int shown = 0;
 
-    FirstRunSetup({[&] { ++shown; }, {}});
+    FirstRunSetup({[&] { ++shown; }, {}, {}});
 
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(fs::exists(MotifFolder() / "lake.jpg"));
@@ -229,7 +229,7 @@ TEST_F(FirstRunSetupTest, WithoutSamplesNothingIsCopiedAndNoWindowShows) {
         int shown = 0;
         int closed = 0;
 
-        FirstRunSetup({[&] { ++shown; }, [&] { ++closed; }});
+        FirstRunSetup({[&] { ++shown; }, [&] { ++closed; }, {}});
 
         EXPECT_EQ(shown, 0);
         EXPECT_EQ(closed, 1);
