@@ -81,6 +81,14 @@ std::int32_t GetHandleFromCommandLine(std::string_view commandLine) {
     return 0;
 }
 
+std::string MotifPackageArgument(const std::vector<std::string>& arguments) {
+    static constexpr std::string_view kExtension = ".tidepane";
+    const auto found = std::ranges::find_if(arguments, [](const std::string& argument) {
+        return argument.size() > kExtension.size() && AsciiLower(argument).ends_with(kExtension);
+    });
+    return found == arguments.end() ? std::string{} : *found;
+}
+
 StartPath ChooseStartPath(std::string_view commandLine) {
     const std::string word = CommandWord(commandLine);
     if (word.empty() || word == "/s") return StartPath::RunScreenSaver;
@@ -205,6 +213,7 @@ std::string UsageText() {
            "                    window when the setting ModeApplication is not 0)\n"
            "  /m manual         the same, started by hand\n"
            "  /c[:ID]           the settings window and motif editor (kept above window ID)\n"
+           "  /c FILE.tidepane  the same, importing the motif package and showing it unsaved\n"
            "  /a                password change (nothing to do on this system)\n"
            "  /p ID             still preview inside the X11 window ID (decimal)\n"
            "  --help            this text\n"

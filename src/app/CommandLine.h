@@ -29,6 +29,10 @@ enum class StartPath { RunScreenSaver, Configuration, PasswordChange, Preview, E
 // Which of the five start paths the command line asks for.
 StartPath ChooseStartPath(std::string_view commandLine);
 
+// The motif package the settings window is to open: the first argument whose name ends in
+// ".tidepane" (in any case), as a file manager passes it; "" for none.
+std::string MotifPackageArgument(const std::vector<std::string>& arguments);
+
 // An X11 window id written in hex ("0x1a00003") or decimal; nothing for anything else,
 // including 0 and ids beyond 32 bits.
 std::optional<std::uint32_t> ParseWindowId(std::string_view text);

@@ -103,7 +103,8 @@ SaverProgram::Outcome SaverProgram::Start(const XScreenSaverOptions& options) {
     const std::string commandLine = JoinCommandLine(options.otherArguments);
     switch (ChooseStartPath(commandLine)) {
     case StartPath::RunScreenSaver: return RunScreenSaver(options.overrides.movableWindow);
-    case StartPath::Configuration: return StartConfiguration(GetHandleFromCommandLine(commandLine));
+    case StartPath::Configuration:
+        return StartConfiguration(GetHandleFromCommandLine(commandLine), MotifPackageArgument(options.otherArguments));
     case StartPath::PasswordChange: return PasswordChange();
     case StartPath::Preview: return StartPreview(GetHandleFromCommandLine(commandLine));
     case StartPath::End: break;
@@ -167,7 +168,7 @@ SaverProgram::Outcome SaverProgram::StartPreview(std::int32_t parentId) {
     return Outcome::Running;
 }
 
-SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
+SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId, const std::string& motifPackage) {
     Trace("Configuration, owner window " + std::to_string(ownerId));
     if (!settingsWindow_->Claim([this] { BringSettingsToFront(); })) return Outcome::Ended;
     prompts_ = std::make_unique<QtDialogPrompts>();
@@ -190,6 +191,7 @@ SaverProgram::Outcome SaverProgram::StartConfiguration(std::int32_t ownerId) {
         settings_->windowHandle()->setTransientParent(settingsOwner_.get());
     }
     settings_->show();
+    if (!motifPackage.empty()) settings_->OpenMotifPackage(motifPackage);
     return Outcome::Running;
 }
 

@@ -54,7 +54,8 @@ public:
     Outcome RunScreenSaver(bool movableWindow);
     Outcome RunHosted(std::uint32_t windowId);
     Outcome StartPreview(std::int32_t parentId);
-    Outcome StartConfiguration(std::int32_t ownerId);
+    // The settings window; with a motif package, which it imports and shows unsaved.
+    Outcome StartConfiguration(std::int32_t ownerId, const std::string& motifPackage);
     Outcome PasswordChange();
     // The motif as the desktop background on every monitor, on an X11 desktop or a Wayland
     // compositor, with the settings of the run.

@@ -35,6 +35,24 @@ TEST(CommandLineTest, CommandWordPicksTheStartPath) {
     }
 }
 
+TEST(CommandLineTest, TheSettingsWindowOpensTheMotifPackageAFileManagerPasses) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string package;
+    } cases[] = {
+        {{"/c"}, ""},
+        {{"/c", "/home/ann/lake.tidepane"}, "/home/ann/lake.tidepane"},
+        {{"/c", "/home/ann/My Lake.TIDEPANE"}, "/home/ann/My Lake.TIDEPANE"},
+        {{"/c", "notes.mtp", "b.tidepane"}, "b.tidepane"},
+        {{"/c", "lake.tidepane.zip"}, ""},
+        {{"/c", ".tidepane"}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MotifPackageArgument(c.arguments), c.package) << c.arguments.back();
+        EXPECT_EQ(ChooseStartPath(JoinCommandLine(c.arguments)), StartPath::Configuration) << c.arguments.back();
+    }
+}
+
 TEST(CommandLineTest, CommandWordIsTheFirstTwoCharactersLowerCased) {
     EXPECT_EQ(CommandWord(""), "");
     EXPECT_EQ(CommandWord("/S 0"), "/s");

@@ -110,6 +110,9 @@ public:
     PaintedBackground PaintBackground(QSize targetSize, bool quiet, QPoint offset = {}, qreal devicePixelRatio = 1.0);
     void ChooseBackgroundImage();
     void LoadProfile();
+    // Imports a motif package into the motif folder and shows its motif, unsaved until OK; a
+    // package that cannot be imported is reported with the reason and changes nothing.
+    void OpenMotifPackage(const std::string& packageFile);
     // Saves the motif as a profile: asking for the name, or (without the dialog flag) to the
     // picture's profile when it exists. False when nothing was saved.
     bool SaveProfile(bool a_bSaveDlg);
@@ -208,6 +211,8 @@ private:
     // The "Motif" menu: exporting the motif as edited (SettingsFormExport.cpp).
     void BuildMotifMenu();
     void ShowVideoExport();
+    // Repaints the background picture, saying once when it cannot be loaded, and tells the pages.
+    void BackgroundPictureChanged();
     void ConnectPages();
     // The dialog loader: the current-motif record into the working copies and every control.
     void LoadDialog();

@@ -85,6 +85,10 @@ void SettingsForm::ChooseBackgroundImage() {
             LoadINI();
         }
     }
+    BackgroundPictureChanged();
+}
+
+void SettingsForm::BackgroundPictureChanged() {
     // A picture that cannot be loaded is reported once, here; the pages then paint quietly.
     PaintBackground(QSize(TwipsToPixels(kPictureFrameWidthTwips), TwipsToPixels(kPictureFrameHeightTwips)), false);
     for (MotifPage* page : motifPages_) {
