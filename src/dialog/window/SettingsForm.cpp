@@ -267,8 +267,6 @@ void SettingsForm::BuildMenus() {
         languageActions_[static_cast<std::size_t>(language - 1)] = action;
         connect(action, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
     }
-    // The Italian texts are incomplete; the entry stays hidden, a stored Italian still works.
-    languageActions_[2]->setVisible(false);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("?"));
     connect(helpMenu->addAction(QStringLiteral("Info...")), &QAction::triggered, this, &SettingsForm::ShowAbout);

@@ -83,7 +83,6 @@ TEST_F(SettingsFormTest, OpensOnAnEmptyStoreWithTheDesignedDefaults) {
     EXPECT_EQ(form->windowTitle(), Text(73));
     EXPECT_EQ(CurrentLanguage(), kLanguageGerman);
     EXPECT_TRUE(form->LanguageAction(kLanguageGerman).isChecked());
-    EXPECT_FALSE(form->LanguageAction(kLanguageItalian).isVisible());
     EXPECT_TRUE(form->SmallPointAction().isChecked());
     EXPECT_TRUE(form->SkinAction(0).isChecked());
     EXPECT_EQ(form->MotivePage().Framerate(), 20) << "an unstored frame rate keeps the designed 20";
@@ -368,6 +367,21 @@ TEST_F(SettingsFormTest, LanguageSwitchRecaptionsAtOnceAndIsStoredOnlyByOk) {
               QStringLiteral("With this button you can load profiles.\nProfiles contain all settings that can be adjusted \nin the user interface."));
     EXPECT_FALSE(form->LanguageAction(kLanguageGerman).isChecked());
     EXPECT_EQ(ExportedStore(), before);
+}
+
+TEST_F(SettingsFormTest, LanguageMenuListsEveryLanguageAndTicksOnlyTheCurrentOne) {
+    const std::pair<std::int32_t, const char*> languages[] = {
+        {kLanguageGerman, "Deutsch"}, {kLanguageEnglish, "English"}, {kLanguageItalian, "Italiano"}};
+    // Italian last: a user who chose it must find the way back to German.
+    for (const std::int32_t chosen : {kLanguageItalian, kLanguageGerman}) {
+        form->LanguageAction(chosen).trigger();
+        for (const auto& [language, name] : languages) {
+            EXPECT_EQ(form->LanguageAction(language).text(), QString::fromUtf8(name));
+            EXPECT_TRUE(form->LanguageAction(language).isVisible()) << name;
+            EXPECT_EQ(form->LanguageAction(language).isChecked(), language == chosen) << name;
+        }
+        EXPECT_EQ(CurrentLanguage(), chosen);
+    }
 }
 
 TEST_F(SettingsFormTest, ItalianShowsEnglishWhereItsTableHasNoText) {
