@@ -35,7 +35,6 @@ WavePage::WavePage(const EffectPageHost& host, QWidget* parent)
     preview->addWidget(&picAdjust);
     preview->addWidget(&smoothingLabel_);
     smoothingLabel_.setBuddy(&picAdjust);
-    previewFrame_.setTitle(QStringLiteral("Preview"));
     Controls().addWidget(&previewFrame_);
     picAdjust.SetDirection(HScrollWave.value());
     BindPageBar(picAdjust, controls_, kSmoothing, changed);
@@ -59,6 +58,7 @@ void WavePage::ChangeLanguage() {
     directionLow_.setText(UiText(kDirection.texts.lowLabel));
     directionHigh_.setText(UiText(kDirection.texts.highLabel));
     smoothingLabel_.setText(UiText(kSmoothing.texts.caption));
+    previewFrame_.setTitle(UiText(1405));
     SetAccessibleTexts(HScrollWave, CaptionOf(directionCaption_));
     SetAccessibleTexts(picAdjust, CaptionOf(smoothingLabel_));
     SetAccessibleTexts(picPreview, UiText(98));

@@ -97,7 +97,7 @@ std::string MusicPage::DurationLine() {
     sound_.OpenMusic(file_);
     const std::int32_t length = sound_.MusicLength();
     sound_.StopMusic();
-    return GetText(138) + " " + Seconds(length, decimalSeparator_, false) + " sec.";
+    return GetText(138) + " " + Seconds(length, decimalSeparator_, false) + " " + GetText(1406);
 }
 
 std::string MusicPage::TagLines() const {

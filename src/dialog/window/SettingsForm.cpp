@@ -231,23 +231,30 @@ void SettingsForm::RefreshCurrentPage() {
 }
 
 void SettingsForm::BuildMenus() {
-    QMenu* skinMenu = menuBar()->addMenu(QStringLiteral("Skin"));
+    // Each menu entry with the number of its caption in the text tables.
+    auto captioned = [this](QAction* action, std::int32_t textNumber) {
+        menuTexts_.emplace_back(action, textNumber);
+        return action;
+    };
+    QMenu* skinMenu = menuBar()->addMenu(QString());
+    captioned(skinMenu->menuAction(), 1408);
     auto* skins = new QActionGroup(this);
-    const std::pair<const char*, std::int32_t> skinEntries[] = {
-        {"Standard", 0}, {"Black", 2}, {"White", 1}, {"Dark", 3}, {"Winter", 4}};
-    for (const auto& [caption, skin] : skinEntries) {
-        QAction* action = skinMenu->addAction(QString::fromLatin1(caption));
+    const std::pair<std::int32_t, std::int32_t> skinEntries[] = {{1409, 0}, {1410, 2}, {1411, 1}, {1412, 3}, {1413, 4}};
+    for (const auto& [textNumber, skin] : skinEntries) {
+        QAction* action = captioned(skinMenu->addAction(QString()), textNumber);
         action->setCheckable(true);
         skins->addAction(action);
         skinActions_[static_cast<std::size_t>(skin)] = action;
         connect(action, &QAction::triggered, this, [this, number = skin] { ApplySkin(number); });
     }
 
-    QMenu* pathMenu = menuBar()->addMenu(QStringLiteral("Pfad"));
-    QMenu* sizeMenu = pathMenu->addMenu(QStringLiteral("Pfadpunkt-Größe"));
+    QMenu* pathMenu = menuBar()->addMenu(QString());
+    captioned(pathMenu->menuAction(), 113);
+    QMenu* sizeMenu = pathMenu->addMenu(QString());
+    captioned(sizeMenu->menuAction(), 1400);
     auto* sizes = new QActionGroup(this);
-    smallPointAction_ = sizeMenu->addAction(QStringLiteral("Klein"));
-    bigPointAction_ = sizeMenu->addAction(QStringLiteral("Groß"));
+    smallPointAction_ = captioned(sizeMenu->addAction(QString()), 1401);
+    bigPointAction_ = captioned(sizeMenu->addAction(QString()), 1402);
     for (QAction* action : {smallPointAction_, bigPointAction_}) {
         action->setCheckable(true);
         sizes->addAction(action);
@@ -257,6 +264,7 @@ void SettingsForm::BuildMenus() {
 
     BuildMotifMenu();
 
+    // Named in two languages and each language in its own, so every user finds the way back.
     QMenu* languageMenu = menuBar()->addMenu(QStringLiteral("Sprache/Language"));
     auto* languages = new QActionGroup(this);
     const char* const languageNames[] = {"Deutsch", "English", "Italiano"};
@@ -270,16 +278,17 @@ void SettingsForm::BuildMenus() {
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("?"));
     connect(helpMenu->addAction(QStringLiteral("Info...")), &QAction::triggered, this, &SettingsForm::ShowAbout);
-    connect(helpMenu->addAction(QStringLiteral("Tip of the Day...")), &QAction::triggered, this,
-            &SettingsForm::ShowTipOfTheDay);
-    connect(helpMenu->addAction(QStringLiteral("Anleitung im Web...")), &QAction::triggered, this,
-            &SettingsForm::OpenManual);
-    updateAction_ = helpMenu->addAction(QStringLiteral("Update..."));
+    connect(captioned(helpMenu->addAction(QString()), 1407), &QAction::triggered, this, &SettingsForm::ShowTipOfTheDay);
+    connect(captioned(helpMenu->addAction(QString()), 1403), &QAction::triggered, this, &SettingsForm::OpenManual);
+    updateAction_ = captioned(helpMenu->addAction(QString()), 1414);
     updateAction_->setVisible(false);
     connect(updateAction_, &QAction::triggered, newsPanel_, &NewsPanel::OpenUpdatePage);
 
-    showcaseAction_ = menuBar()->addAction(QStringLiteral("Galerie"));
+    showcaseAction_ = captioned(menuBar()->addAction(QString()), 1404);
     connect(showcaseAction_, &QAction::triggered, this, &SettingsForm::ShowShowcase);
+    connect(this, &SettingsForm::LanguageChanged, this, [this] {
+        for (const auto& [action, textNumber] : menuTexts_) action->setText(UiText(textNumber));
+    });
 }
 
 void SettingsForm::ConnectPages() {

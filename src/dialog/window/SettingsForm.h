@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Result.h"
 #include "dialog/pages/BackgroundPainter.h"
@@ -277,6 +279,7 @@ private:
     QAction* smallPointAction_ = nullptr;
     QAction* bigPointAction_ = nullptr;
     QAction* showcaseAction_ = nullptr;
+    std::vector<std::pair<QAction*, std::int32_t>> menuTexts_;  // menu entries and their text numbers
     QMenu* motifMenu_ = nullptr;
     QAction* exportVideoAction_ = nullptr;
     VideoExportDialog* videoExport_ = nullptr;  // made when first asked for

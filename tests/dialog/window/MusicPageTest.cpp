@@ -43,12 +43,12 @@ protected:
 TEST_F(MusicPageTest, InfoShowsDurationAndForMp3TheTag) {
     const struct { std::string file; std::string info; } cases[] = {
         {AddFile("tagged.mp3", 245300, true),
-         "Dauer: 245,3 sec.\nTitel: Test Tone\nInterpret: Tidepane Test\nAlbum: Samples\nJahr: 2026"},
-        {AddFile("plain.MP3", 3000), "Dauer: 3 sec.\nkein ID3v2 Tag"},
-        {AddFile("tagged-copy.wav", 245350, true), "Dauer: 245,4 sec."},  // halves to even tenths
-        {AddFile("other.wav", 245250), "Dauer: 245,2 sec."},
-        {(folder_ / "missing.wav").string(), "Dauer: 0 sec."},
-        {"   ", "Dauer: 0 sec."},
+         "Dauer: 245,3 Sek.\nTitel: Test Tone\nInterpret: Tidepane Test\nAlbum: Samples\nJahr: 2026"},
+        {AddFile("plain.MP3", 3000), "Dauer: 3 Sek.\nkein ID3v2 Tag"},
+        {AddFile("tagged-copy.wav", 245350, true), "Dauer: 245,4 Sek."},  // halves to even tenths
+        {AddFile("other.wav", 245250), "Dauer: 245,2 Sek."},
+        {(folder_ / "missing.wav").string(), "Dauer: 0 Sek."},
+        {"   ", "Dauer: 0 Sek."},
     };
     for (const auto& c : cases) {
         page_.FileChosen(c.file);
@@ -112,7 +112,7 @@ TEST_F(MusicPageTest, PlayWhilePlayingStopsEvenForANewFile) {
 TEST_F(MusicPageTest, LengthIsTheChosenFilesEvenWhileMusicPlays) {
     ASSERT_TRUE(sound_.StartMusic(AddFile("background.wav", 60000), true));
     page_.FileChosen(AddFile("chosen.wav", 4500));
-    EXPECT_EQ(page_.InfoText(), "Dauer: 4,5 sec.");
+    EXPECT_EQ(page_.InfoText(), "Dauer: 4,5 Sek.");
 }
 
 TEST_F(MusicPageTest, UnplayableFileEndsThePreviewAtTheNextTick) {

@@ -1,6 +1,10 @@
 #include "dialog/window/SettingsForm.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QFile>
 #include <QFocusEvent>
 #include <QTabBar>
@@ -11,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "dialog/widgets/FileDialog.h"
 #include "dialog/widgets/StoredColor.h"
@@ -21,6 +26,7 @@
 #include "platform/ScreenPlace.h"
 #include "platform/QtHttp.h"
 #include "settings/store/RegFile.h"
+#include "settings/texts/EmbeddedResources.h"
 #include "settings/store/RegistryFunctions.h"
 #include "settings/texts/SkinPalettes.h"
 #include "settings/texts/Texts.h"
@@ -35,6 +41,36 @@ namespace {
 using testing::SliderOf;
 
 QString Text(std::int32_t number) { return QString::fromStdString(GetText(number)); }
+
+// Every text of a table file, line breaks unescaped as the window shows them.
+std::set<QString> TableTexts(std::string_view table) {
+    std::set<QString> texts;
+    for (const QString& line : QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size())).split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (line.startsWith(u'#') || tab < 0) continue;
+        texts.insert(line.mid(tab + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    }
+    return texts;
+}
+
+// What the window shows: title, menus, captions, tabs, list bar items and tooltips.
+std::vector<QString> DisplayedTexts(QMainWindow& window) {
+    std::vector<QString> texts{window.windowTitle()};
+    for (const QAction* action : window.findChildren<QAction*>()) texts.push_back(action->text());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        texts.push_back(widget->toolTip());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts.push_back(button->text());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts.push_back(label->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) texts.push_back(box->title());
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) texts.push_back(tabs->tabText(tab));
+        }
+        if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+            for (int row = 0; row < list->count(); ++row) texts.push_back(list->item(row)->text());
+        }
+    }
+    return texts;
+}
 
 std::string Stored(std::string_view name, std::string_view key = kSettingsKeyPath) {
     return ReadRegistryValue(key, name);
@@ -381,6 +417,24 @@ TEST_F(SettingsFormTest, LanguageMenuListsEveryLanguageAndTicksOnlyTheCurrentOne
             EXPECT_EQ(form->LanguageAction(language).isChecked(), language == chosen) << name;
         }
         EXPECT_EQ(CurrentLanguage(), chosen);
+    }
+}
+
+TEST_F(SettingsFormTest, NoDisplayedTextComesFromTheOtherLanguage) {
+    const struct {
+        std::int32_t chosen;
+        std::string_view chosenTable;
+        std::string_view otherTable;
+    } cases[] = {{kLanguageEnglish, embedded::EnglishTexts(), embedded::GermanTexts()},
+                 {kLanguageGerman, embedded::GermanTexts(), embedded::EnglishTexts()}};
+    for (const auto& [chosen, chosenTable, otherTable] : cases) {
+        form->LanguageAction(chosen).trigger();
+        const std::set<QString> chosenTexts = TableTexts(chosenTable);
+        const std::set<QString> otherTexts = TableTexts(otherTable);
+        for (const QString& text : DisplayedTexts(*form)) {
+            if (text.trimmed().isEmpty() || chosenTexts.count(text) > 0) continue;
+            EXPECT_EQ(otherTexts.count(text), 0u) << "language " << chosen << " shows " << text.toStdString();
+        }
     }
 }
 

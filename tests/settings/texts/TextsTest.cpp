@@ -106,7 +106,7 @@ TEST(Texts, GermanTextsAreTheDesignedCaptions) {
         {204, "Steigrichtung:"}, {205, "Lebensdauer:"}, {206, "Transparenz:"},
         {207, "Bläschen-Effekt:"}, {215, "Alle Flächen"}, {219, "Schneeflocken"},
         {220, "Bläschen"}, {221, "Löschen"}, {222, "Ausblenden"}, {223, "Barriere:"},
-        {225, "Steam"}, {226, "Rauch-Effekt:"}, {227, "beschleunigt"},
+        {225, "Mystic"}, {226, "Rauch-Effekt:"}, {227, "beschleunigt"},
         {228, "Rauchwolken-Anzahl:"}, {237, "Eigene Farbe verwenden:"}, {240, "Zeile 2:"},
         {247, "Text - Glättung"}, {248, "Textanimation neu starten!"}, {259, "Motiv"},
         {260, "Allgemein"}, {261, "Hintergrund"}, {262, "Wechsel"}, {263, "Musik"},
