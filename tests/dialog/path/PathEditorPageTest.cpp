@@ -291,7 +291,7 @@ TEST_P(PathEditorPageTest, EveryControlHasANameAndADescription) {
     SetLanguage(kLanguageEnglish);
     page.ChangeLanguage();
     EXPECT_EQ(page.FilterTabs().tabText(2), QStringLiteral("Snow"));
-    EXPECT_EQ(page.HidePointsBox().accessibleName(), QStringLiteral("Hide pathpoints"));
+    EXPECT_EQ(page.HidePointsBox().accessibleName(), QStringLiteral("Hide path points"));
     EXPECT_EQ(page.View().AddPointMenu()->actions().front()->text(), QStringLiteral("Add point"));
 }
 

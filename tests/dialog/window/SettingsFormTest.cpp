@@ -608,6 +608,8 @@ TEST_F(SettingsFormTest, SavingCompletesTheExtensionAndAsksBeforeOverwriting) {
     ASSERT_TRUE(form->SaveProfile(true));
     EXPECT_TRUE(std::filesystem::exists(home.root() / "Mine.mtp"));
     EXPECT_TRUE(prompts.fileRequests[0].save);
+    EXPECT_EQ(prompts.fileRequests[0].title, Text(65));
+    EXPECT_NE(Text(65), Text(63)) << "saving and loading have titles of their own";
     EXPECT_TRUE(prompts.questions.empty());
 
     form->MotivePage().FramerateBar().setValue(44);
