@@ -158,7 +158,7 @@ TEST_F(MainFormTest, ContextMenuEntriesInTheStoredLanguage) {
         {"1", {"korvani® tidepane", "", "Position und Größe ändern", "Position und Größe speichern", "",
                "Nächstes Motiv!", "", "Beenden"}},
         {"3", {"korvani® tidepane", "", "Change position and size", "Save position and size", "",
-               "Next motive!", "", "Exit"}},
+               "Next motif!", "", "Exit"}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteRegistryValue(kSettingsKeyPath, "Language", c.language));

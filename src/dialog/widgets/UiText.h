@@ -32,8 +32,7 @@ inline constexpr std::int32_t kNotAProfileText = 1007;
 // PictureProblemTextNumber.
 inline constexpr std::int32_t kNoProfileSectionText = 1012;
 
-// Text N of the current language. The Italian table lacks about a hundred texts; where it has
-// none, the English text shows, so no caption of the window stays empty.
+// Text N of the current language; every language has each text.
 QString UiText(std::int32_t number);
 
 }  // namespace tidepane

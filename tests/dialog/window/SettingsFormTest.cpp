@@ -438,13 +438,6 @@ TEST_F(SettingsFormTest, NoDisplayedTextComesFromTheOtherLanguage) {
     }
 }
 
-TEST_F(SettingsFormTest, ItalianShowsEnglishWhereItsTableHasNoText) {
-    form->LanguageAction(kLanguageItalian).trigger();
-    EXPECT_EQ(form->ListBar().item(0)->text(), QStringLiteral("Motive")) << "Italian has no text 259";
-    EXPECT_EQ(form->CancelButton().text(), Text(26)) << "Italian text 26 is its own";
-    EXPECT_NE(Text(26), QStringLiteral("&Cancel"));
-}
-
 TEST_F(SettingsFormTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     for (const std::int32_t language : {kLanguageGerman, kLanguageEnglish}) {
         form->ChooseLanguage(language);

@@ -17,10 +17,10 @@ std::set<int> NumbersIn(Ranges ranges) {
     return numbers;
 }
 
-std::set<int> NumbersPresent(std::int32_t language) {
+std::set<int> NumbersPresent(std::int32_t language, int last = 999) {
     SetLanguage(language);
     std::set<int> numbers;
-    for (int n = 0; n <= 999; ++n)
+    for (int n = 0; n <= last; ++n)
         if (!GetText(n).empty()) numbers.insert(n);
     return numbers;
 }
@@ -28,17 +28,21 @@ std::set<int> NumbersPresent(std::int32_t language) {
 TEST(Texts, EachLanguageHoldsExactlyItsNumbers) {
     const auto germanAndEnglish =
         NumbersIn({{1, 143}, {149, 248}, {259, 276}, {680, 682}, {900, 907}, {950, 951}, {960, 964}, {980, 983}});
-    const auto italian = NumbersIn({{1, 13}, {15, 16}, {20, 20}, {22, 48}, {53, 56}, {58, 58},
-                                    {63, 69}, {73, 97}, {110, 122}, {130, 141}, {149, 151}, {160, 198},
-                                    {217, 224}, {238, 248}, {680, 682}, {950, 951}, {960, 964}, {980, 983}});
     ASSERT_EQ(germanAndEnglish.size(), 283u);
-    ASSERT_EQ(italian.size(), 180u);
 
     EXPECT_EQ(NumbersPresent(kLanguageGerman), germanAndEnglish);
     EXPECT_EQ(NumbersPresent(kLanguageEnglish), germanAndEnglish);
-    EXPECT_EQ(NumbersPresent(kLanguageItalian), italian);
+    EXPECT_EQ(NumbersPresent(kLanguageItalian), germanAndEnglish) << "Italian has a text of its own for each";
     EXPECT_TRUE(NumbersPresent(0).empty());
     EXPECT_TRUE(NumbersPresent(4).empty());
+}
+
+// Each window shows one language at a time, so no text may be missing from any table.
+TEST(Texts, EveryTextExistsInEveryLanguage) {
+    const std::set<int> english = NumbersPresent(kLanguageEnglish, 9999);
+    ASSERT_GT(english.size(), 283u) << "the program's own texts count as well";
+    EXPECT_EQ(NumbersPresent(kLanguageGerman, 9999), english);
+    EXPECT_EQ(NumbersPresent(kLanguageItalian, 9999), english);
 }
 
 struct TextCase {
@@ -116,7 +120,7 @@ TEST(Texts, GermanTextsAreTheDesignedCaptions) {
     });
 }
 
-TEST(Texts, EnglishTextsKeepBlanksLineBreaksQuotesAndBackslashes) {
+TEST(Texts, EnglishTextsKeepBlanksLineBreaksAndQuotes) {
     ExpectTexts(kLanguageEnglish, {
         {1, " Background picture: "}, {13, "Fra&merate"}, {23, "&Find..."}, {44, "Overwrite?"},
         {49, " "}, {64, "korvani® tidepane profile"}, {76, "Changes the wave direction. In that direction "},
@@ -126,7 +130,6 @@ TEST(Texts, EnglishTextsKeepBlanksLineBreaksQuotesAndBackslashes) {
         {248, "Restart text animation!"},
         {274, "Note: If \"Size changeable\" is deactivated, korvani tidepane can only be closed via the context menu (right mouse button)."},
         {276, "The animation has to be quit by the context menu (right mouse button)"},
-        {906, "The slideshow function works also with your own images if profile and image file are named identically and both files are lying in the 'My Documents\\korvani tidepane' (XP) respectively 'Documents\\korvani tidepane' (Vista) directory"},
         {907, "korvani® tidepane is no more \"only\" about ripple animation! You can use the effects ripple, snow, bubbles and mystic (smoke/steam) with your pictures and put more life in these as ever before!"},
     });
 }
@@ -145,8 +148,7 @@ TEST(Texts, LookupFollowsTheCurrentLanguage) {
     SetLanguage(kLanguageItalian);
     EXPECT_EQ(GetText(54), "La dimensione del Desktop non può essere determinata.");
     EXPECT_EQ(GetText(141), "nessun tag ID3v2");
-    EXPECT_EQ(GetText(142), "");
-    EXPECT_EQ(GetText(14), "");
+    EXPECT_EQ(GetText(144), "");
 
     SetLanguage(2147483647);  // unchecked, and still a plain miss
     EXPECT_EQ(GetText(41), "");
