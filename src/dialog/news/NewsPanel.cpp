@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kPleaseWaitText = 149;
 constexpr int kNoConnectionText = 150;
+constexpr int kPanelCaptionText = 1415;
 constexpr int kDontCheckTodayText = 151;
 constexpr int kLabelHeightTwips = 300;
 // Memory a slot picture may take when decoded, in megabytes; a picture that needs more is
@@ -118,13 +119,11 @@ NewsPanel::NewsPanel(Http& http, DialogPrompts& prompts, QWidget* parent)
     : QWidget(parent),
       http_(http),
       prompts_(prompts),
-      caption_(new QLabel(QStringLiteral("Information"), this)),
+      caption_(new QLabel(this)),
       box_(new QWidget(this)),
       connection_(new QLabel(box_)),
       dontCheckToday_(new UnderlinedOnHover(box_)) {
-    Describe(*caption_, caption_->text());
     box_->setAutoFillBackground(true);
-    Describe(*box_, caption_->text());
     connection_->hide();
     dontCheckToday_->hide();
     connect(dontCheckToday_, &QPushButton::clicked, this, &NewsPanel::OnDontCheckToday);
@@ -174,6 +173,9 @@ void NewsPanel::SetOverlayHost(QWidget* pathEditorPage) {
 }
 
 void NewsPanel::ChangeLanguage() {
+    caption_->setText(Text(kPanelCaptionText));
+    Describe(*caption_, caption_->text());
+    Describe(*box_, caption_->text());
     connection_->setText(Text(kNoConnectionText));
     Describe(*connection_, connection_->text());
     dontCheckToday_->setText(Text(kDontCheckTodayText));

@@ -426,7 +426,8 @@ TEST_F(SettingsFormTest, NoDisplayedTextComesFromTheOtherLanguage) {
         std::string_view chosenTable;
         std::string_view otherTable;
     } cases[] = {{kLanguageEnglish, embedded::EnglishTexts(), embedded::GermanTexts()},
-                 {kLanguageGerman, embedded::GermanTexts(), embedded::EnglishTexts()}};
+                 {kLanguageGerman, embedded::GermanTexts(), embedded::EnglishTexts()},
+                 {kLanguageItalian, embedded::ItalianTexts(), embedded::EnglishTexts()}};
     for (const auto& [chosen, chosenTable, otherTable] : cases) {
         form->LanguageAction(chosen).trigger();
         const std::set<QString> chosenTexts = TableTexts(chosenTable);
