@@ -175,6 +175,8 @@ public:
     QAction& SmallPointAction() { return *smallPointAction_; }
     QAction& BigPointAction() { return *bigPointAction_; }
     QAction& ShowcaseAction() { return *showcaseAction_; }
+    QAction& ExportPackageAction() { return *exportPackageAction_; }
+    QAction& ImportPackageAction() { return *importPackageAction_; }
     IdleWatch& Idle() { return idleWatch_; }
 
     // The tip of the day, unless the user switched it off ("TipOfTheDay" "0"); the news
@@ -210,9 +212,14 @@ private:
     // The effect page of tabs 1 ... 5; null for the others.
     EffectAreaPage* EffectPage(int tab) const;
     void BuildMenus();
-    // The "Motif" menu: exporting the motif as edited (SettingsFormExport.cpp).
+    // The "Motif" menu: exporting the motif as edited (SettingsFormExport.cpp), and motif
+    // packages (SettingsFormPackage.cpp).
     void BuildMotifMenu();
     void ShowVideoExport();
+    void AddPackageActions();
+    void ImportChosenPackage();
+    // Writes the motif as edited, unsaved changes included, into a package the user names.
+    void ExportPackage();
     // Repaints the background picture, saying once when it cannot be loaded, and tells the pages.
     void BackgroundPictureChanged();
     void ConnectPages();
@@ -282,6 +289,8 @@ private:
     std::vector<std::pair<QAction*, std::int32_t>> menuTexts_;  // menu entries and their text numbers
     QMenu* motifMenu_ = nullptr;
     QAction* exportVideoAction_ = nullptr;
+    QAction* exportPackageAction_ = nullptr;
+    QAction* importPackageAction_ = nullptr;
     VideoExportDialog* videoExport_ = nullptr;  // made when first asked for
     QAction* updateAction_ = nullptr;
     NewsPanel* newsPanel_ = nullptr;

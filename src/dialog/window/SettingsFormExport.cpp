@@ -20,6 +20,7 @@ void SettingsForm::BuildMotifMenu() {
     motifMenu_ = menuBar()->addMenu(QString());
     exportVideoAction_ = motifMenu_->addAction(QString());
     connect(exportVideoAction_, &QAction::triggered, this, &SettingsForm::ShowVideoExport);
+    AddPackageActions();
     connect(this, &SettingsForm::LanguageChanged, this, [this] {
         motifMenu_->setTitle(UiText(kMotifMenuText));
         exportVideoAction_->setText(UiText(kExportVideoText));

@@ -1,5 +1,6 @@
-// The settings window opening a motif package as the file manager asks: the package lands in
-// the motif folder and its motif shows, unsaved until OK; a damaged package changes nothing.
+// The settings window and motif packages: opened as the file manager asks or from the Motif
+// menu, the package lands in the motif folder and its motif shows, unsaved until OK; a damaged
+// package changes nothing; the menu's export writes the motif as edited.
 
 #include <QImage>
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "base/SpecialFolders.h"
 #include "dialog/FakePrompts.h"
@@ -40,6 +42,11 @@ protected:
         motif.picture = (source / "harbour.png").string();
         EXPECT_TRUE(WriteMotifPackage(motif, package));
         return package;
+    }
+
+    static std::string Bytes(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     testing::TestHome home;
@@ -84,6 +91,31 @@ TEST_F(MotifPackageOpeningTest, ADamagedPackageIsReportedWithItsReasonAndChanges
     EXPECT_GT(prompts.messages[0].text.size(), heading.size()) << "the reason follows";
     EXPECT_FALSE(form.IsModified());
     EXPECT_TRUE(!fs::exists(MotifFolder()) || fs::is_empty(MotifFolder()));
+}
+
+TEST_F(MotifPackageOpeningTest, TheMotifMenuImportsAPackageAndExportsTheMotifAsEdited) {
+    SettingsForm form(sound, prompts, http);
+    form.show();
+    prompts.fileAnswers.push_back(FileDialogAnswer{QString::fromStdString(WritePackage())});
+    form.ImportPackageAction().trigger();
+    const std::string picture = (fs::path(MotifFolder()) / "harbour.png").string();
+    ASSERT_EQ(form.BackgroundImageBox().text().toStdString(), picture);
+
+    form.MotivePage().SetFramerate(30);  // not saved anywhere
+    const std::string exported = (home.root() / "edited.tidepane").string();
+    prompts.fileAnswers.push_back(FileDialogAnswer{QString::fromStdString(exported)});
+    form.ExportPackageAction().trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.endsWith(QString::fromStdString(exported))) << "written, and where";
+
+    const fs::path elsewhere = home.root() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const Result<ImportedMotif> unpacked = ImportMotifPackage(exported, elsewhere.string());
+    ASSERT_TRUE(unpacked) << unpacked.reason();
+    EXPECT_NE(Bytes(unpacked.value().profile).find("Framerate=30"), std::string::npos) << "the edited rate";
+    EXPECT_EQ(Bytes(unpacked.value().picture), Bytes(picture));
+    EXPECT_EQ(Bytes((fs::path(MotifFolder()) / "harbour.mtp").string()).find("Framerate=30"), std::string::npos)
+        << "the stored profile stays as it was";
 }
 
 }  // namespace
